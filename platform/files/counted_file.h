@@ -1,0 +1,120 @@
+#pragma once
+
+#include <limits>
+#include <vector>
+
+#include "platform/files/files.h"
+
+namespace torvanek {
+
+/// A record with its place in the file.
+template <class Record>
+struct Numbered {
+    RecordNumber record = 0;
+    Record fields;
+};
+
+/// A record 1 that holds only the count.
+template <class Count, int Length>
+struct CountHeader {
+    Count record_count;
+    Reserved<Length - sizeof(Count)> reserved;
+};
+
+/// A file whose record 1, a `Header`, begins with the `record_count` of the data records behind it, freed
+/// ones included. Data records are numbered as the links number them: from 2.
+template <RecordLayout Record, RecordLayout Header = CountHeader<Integer, sizeof(Record)>>
+class CountedFile : public RecordFile {
+public:
+    static_assert(sizeof(Header) == sizeof(Record));
+
+    /// The last record's number must still fit a link as wide as the count.
+    static constexpr int capacity = std::numeric_limits<decltype(Header{}.record_count.value())>::max() - 1;
+
+    explicit CountedFile(const RecordFile& file) : RecordFile(file) {}
+
+    /// A new header when the file is empty.
+    Header header(Caller caller = Caller::current()) const {
+        return empty(caller) ? Header{} : read_as<Header>(1, caller);
+    }
+    void write_header(const Header& header, Caller caller = Caller::current()) const {
+        write_as(1, header, caller);
+    }
+
+    /// A count that the file cannot hold is error 63.
+    int count(Caller caller = Caller::current()) const {
+        const int count = read_as<decltype(Header::record_count)>(1, caller);
+        if (count < 0 || count > capacity || (count > 0 && !holds(count + 1, caller)))
+            damaged("its record count is impossible", caller);
+        return count;
+    }
+
+    /// A record outside the file, or the header, is error 63.
+    Record read(RecordNumber record, Caller caller = Caller::current()) const {
+        check_link(record, caller);
+        return read_as<Record>(record, caller);
+    }
+    void write(RecordNumber record, const Record& fields, Caller caller = Caller::current()) const {
+        check_link(record, caller);
+        write_as(record, fields, caller);
+    }
+
+    /// Adds a record at the end and counts it. Throws `FileFull`.
+    RecordNumber append(const Record& fields, Caller caller = Caller::current()) const {
+        const int before = count(caller);
+        if (before >= capacity) throw FileFull(name(), caller);
+        Header first = header(caller);
+        first.record_count = before + 1;
+        write_as(before + 2, fields, caller);
+        write_header(first, caller);
+        return before + 2;
+    }
+
+    /// Every data record in file order, read as the loop reaches it:
+    /// `for (const auto& [record, item] : inventor.all())`.
+    auto all(Caller caller = Caller::current()) const { return Range{*this, count(caller) + 2, caller}; }
+
+    /// The records from `first` on through the field `next`, freed ones included. A link below 1 ends the
+    /// chain; one outside the file, or a loop, is error 63.
+    template <class Link>
+    std::vector<Numbered<Record>> chain(RecordNumber first, Link Record::*next,
+                                        Caller caller = Caller::current()) const {
+        std::vector<Numbered<Record>> records;
+        for (RecordNumber record = first; record > 0; record = records.back().fields.*next) {
+            // A loop comes back to the record halfway along the walk within two rounds.
+            if (!records.empty() && record == records[records.size() / 2].record)
+                damaged("a chain loops", caller);
+            records.push_back({record, read(record, caller)});
+        }
+        return records;
+    }
+
+private:
+    struct Range {
+        struct Iterator {
+            const Range* range;
+            RecordNumber record;
+
+            Numbered<Record> operator*() const {
+                return {record, range->file.template read_as<Record>(record, range->caller)};
+            }
+            void operator++() { ++record; }
+            bool operator==(const Iterator&) const = default;
+        };
+
+        RecordFile file;
+        RecordNumber past_last;
+        Caller caller;
+
+        Iterator begin() const { return {this, 2}; }
+        Iterator end() const { return {this, past_last}; }
+    };
+
+    void check_link(RecordNumber record, Caller caller) const {
+        if (record < 2 || !holds(record, caller)) {
+            damaged("a link leads to record " + std::to_string(record) + ", which it does not hold", caller);
+        }
+    }
+};
+
+}  // namespace torvanek

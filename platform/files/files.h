@@ -1,0 +1,82 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/clock.h"
+#include "platform/fault.h"
+#include "platform/files/disk.h"
+#include "platform/files/fields.h"
+
+namespace torvanek {
+
+/// A record's place in its file, from 1. Every link in the files is one of these; 0 ends a chain.
+using RecordNumber = int;
+
+/// A file of fixed-length records that stations share. This is a handle: copies are cheap, and all of them
+/// see the writes of the update in hand. It is good until `Files::close_all`.
+class RecordFile {
+public:
+    /// As messages name it: "IVTOP.RND".
+    const std::string& name() const;
+    int record_length() const;
+
+    /// How many records the file is long, a last incomplete one included.
+    int length(Caller caller = Caller::current()) const;
+    bool empty(Caller caller = Caller::current()) const { return !holds(1, caller); }
+
+    /// Whether the file reaches that record. Cheaper than `length`: an open file never shrinks.
+    bool holds(RecordNumber record, Caller caller = Caller::current()) const;
+
+    /// Never waits for a lock. Bytes past the end read as zero; a record below 1 is error 63.
+    void read_bytes(RecordNumber record, std::span<std::byte> bytes, Caller caller = Caller::current()) const;
+
+    /// Only inside an `Update` that has locked this file or this record.
+    void write_bytes(RecordNumber record, std::span<const std::byte> bytes,
+                     Caller caller = Caller::current()) const;
+
+    template <RecordLayout Record>
+    Record read_as(RecordNumber record, Caller caller = Caller::current()) const {
+        Record fields;
+        read_bytes(record, std::as_writable_bytes(std::span(&fields, 1)), caller);
+        return fields;
+    }
+
+    template <RecordLayout Record>
+    void write_as(RecordNumber record, const Record& fields, Caller caller = Caller::current()) const {
+        write_bytes(record, std::as_bytes(std::span(&fields, 1)), caller);
+    }
+
+    /// Throws error 63 with "<name> is damaged: <what>."
+    [[noreturn]] void damaged(std::string_view what, Caller caller = Caller::current()) const;
+};
+
+/// One station's view of the data folder: its open files, its locks and the update log.
+class Files {
+public:
+    /// Touches nothing until it is first used. Files in use, and other failures, go to `trap`.
+    Files(std::filesystem::path folder, Disk& disk, Clock& clock, const Trap& trap);
+    ~Files();
+
+    /// Opens a file of the data folder, creating it when it is missing. A `\` in the path is a `/`.
+    /// Opening it again is cheap.
+    RecordFile open(std::string_view path, int record_length, Caller caller = Caller::current());
+
+    /// Whether the file is there, without creating it.
+    bool exists(std::string_view path) const;
+
+    /// Finishes the update of a station that died half-way. Every program start does this.
+    void recover(Caller caller = Caller::current());
+
+    /// Flushes the data files that the log names and empties it. Every hand-over does this.
+    void empty_log(Caller caller = Caller::current());
+
+    /// Until this call a file counts as open, and no other station can replace it: record numbers travel
+    /// from program to program. The menu does this.
+    void close_all();
+};
+
+}  // namespace torvanek

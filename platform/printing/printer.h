@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/fault.h"
+#include "platform/printing/ports.h"
+
+namespace torvanek {
+
+/// The station's print channel: a print head, and the port or report file that it leads to. A job begins
+/// with its first byte and ends with `deliver`. Failures go to the trap.
+class Printer {
+public:
+    Printer(Ports& ports, const Trap& trap);
+    ~Printer();
+
+    /// Later output goes to this port. Output in hand for another destination is delivered first.
+    void use_port(std::string_view port, Caller caller = Caller::current());
+
+    /// Later output, of any number of jobs, goes to this file, which is made anew. Throws `Fault`, without
+    /// the trap, when it cannot be made.
+    void use_file(const std::filesystem::path& file, Caller caller = Caller::current());
+
+    /// A backspace (code 8) moves the head left, every other byte right. Lines never wrap.
+    void print(std::string_view text, Caller caller = Caller::current());
+
+    /// `tab`, then `print`.
+    void print(int column, std::string_view text, Caller caller = Caller::current());
+
+    /// Prints the text and ends the line with CR LF.
+    void line(std::string_view text = {}, Caller caller = Caller::current());
+
+    /// Sends a control string, which takes no column.
+    void control(std::string_view codes, Caller caller = Caller::current());
+
+    /// Sends blanks up to `column`, ending the line first when the head is past it. Below 1 counts as 1.
+    void tab(int column, Caller caller = Caller::current());
+
+    /// Where the next character goes: 1 after a line end.
+    int column() const { return column_; }
+
+    /// Ends the job and returns once it is safe. A job without output leaves nothing.
+    void deliver(Caller caller = Caller::current());
+
+    /// Drops what has not been delivered and leads to "LPT1" again.
+    void reset();
+
+    /// Where the last job for a port went; empty before the first.
+    const std::string& last_delivery() const { return last_delivery_; }
+
+private:
+    int column_ = 1;
+    std::string last_delivery_;
+};
+
+}  // namespace torvanek
