@@ -14,8 +14,7 @@ namespace torvanek {
 /// with its first byte and ends with `deliver`. Failures go to the trap.
 class Printer {
 public:
-    Printer(Ports& ports, const Trap& trap);
-    ~Printer();
+    Printer(Ports& ports, const Trap& trap) : ports_(ports), trap_(trap) {}
 
     /// Later output goes to this port. Output in hand for another destination is delivered first.
     void use_port(std::string_view port, Caller caller = Caller::current());
@@ -52,6 +51,19 @@ public:
     const std::string& last_delivery() const { return last_delivery_; }
 
 private:
+    void send_pending(Caller caller);
+
+    static constexpr std::string_view first_port = "LPT1";
+
+    Ports& ports_;
+    const Trap& trap_;
+    std::string port_{first_port};
+    /// While there is one, it takes the place of the port.
+    std::unique_ptr<PrintJob> report_file_;
+    std::unique_ptr<PrintJob> port_job_;
+    /// Output that is gathered to be sent in large pieces.
+    std::string pending_;
+    bool job_begun_ = false;
     int column_ = 1;
     std::string last_delivery_;
 };

@@ -1,0 +1,86 @@
+#include "platform/printing/printer.h"
+
+#include <algorithm>
+
+#include "platform/printing/report_file.h"
+#include "platform/text.h"
+
+namespace torvanek {
+namespace {
+
+constexpr std::size_t piece_size = 64 * 1024;
+
+}  // namespace
+
+void Printer::use_port(std::string_view port, Caller caller) {
+    if (!report_file_ && port == port_) return;
+    deliver(caller);
+    report_file_.reset();
+    port_ = port;
+}
+
+void Printer::use_file(const std::filesystem::path& file, Caller caller) {
+    deliver(caller);
+    report_file_ = create_report_file(file, caller);
+}
+
+void Printer::print(std::string_view text, Caller caller) {
+    for (char character : text) column_ = character == '\b' ? std::max(column_ - 1, 1) : column_ + 1;
+    control(text, caller);
+}
+
+void Printer::print(int column, std::string_view text, Caller caller) {
+    tab(column, caller);
+    print(text, caller);
+}
+
+void Printer::line(std::string_view text, Caller caller) {
+    control(text, caller);
+    control("\r\n", caller);
+    column_ = 1;
+}
+
+void Printer::control(std::string_view codes, Caller caller) {
+    if (codes.empty()) return;
+    job_begun_ = true;
+    pending_ += codes;
+    if (pending_.size() >= piece_size) send_pending(caller);
+}
+
+void Printer::tab(int column, Caller caller) {
+    column = std::max(column, 1);
+    if (column_ > column) line({}, caller);
+    print(blanks(column - column_), caller);
+}
+
+void Printer::deliver(Caller caller) {
+    if (!job_begun_) return;
+    send_pending(caller);
+    if (report_file_) {
+        with_retries(trap_, [&] { report_file_->deliver(caller); });
+    } else {
+        last_delivery_ = with_retries(trap_, [&] { return port_job_->deliver(caller); });
+        port_job_.reset();
+    }
+    job_begun_ = false;
+    column_ = 1;
+}
+
+void Printer::reset() {
+    port_ = first_port;
+    report_file_.reset();
+    port_job_.reset();
+    pending_.clear();
+    job_begun_ = false;
+    column_ = 1;
+}
+
+void Printer::send_pending(Caller caller) {
+    with_retries(trap_, [&] {
+        if (!report_file_ && !port_job_) port_job_ = ports_.begin_job(port_, caller);
+        (report_file_ ? report_file_ : port_job_)->write(pending_, caller);
+    });
+    pending_.clear();
+}
+
+}  // namespace torvanek
