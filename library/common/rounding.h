@@ -1,0 +1,24 @@
+#pragma once
+
+namespace torvanek {
+
+// Halves round away from zero, and a magnitude below a millionth is 0.
+
+double FNROUND(double x, int decimals);
+float FNROUND4(float x);
+float FNROUNDWHOLE(float x);
+
+/// For values out of a record: `decimals` outside 1 to 5 counts as 5.
+double FNROUNDCVD(double field, int decimals);
+float FNROUNDCVS(float field, int decimals);
+
+double FNMAX(double a, double b);
+double FNMIN(double a, double b);
+
+/// `low` is inside the range, `high` is not.
+bool FNINRANGE(double x, double low, double high);
+
+/// `value` less its whole sixths.
+int FNFIVESIXTHS(int value = 0);
+
+}  // namespace torvanek

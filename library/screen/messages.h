@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "library/station.h"
+
+namespace torvanek {
+
+/// Shows a message, waits for the space bar or Enter and blanks it. One of more than 50 characters takes
+/// the next row too. A colour of 0 is the normal one.
+void SPSPACE(Station& station, std::string_view message, int row, int color = 0);
+
+/// `SPSPACE` in the message colour.
+void show_message(Station& station, std::string_view message, int row = 24);
+
+/// Reads keys up to the space bar or Enter.
+void wait_for_space(Station& station);
+
+struct Question {
+    int row = 24;
+    /// 0 centres the question.
+    int column = 0;
+    bool clear_after = true;
+    /// 0 is the normal colour.
+    int color = 0;
+};
+
+/// Asks until the answer is yes or no. True for yes.
+bool SPYESNO(Station& station, std::string_view question, const Question& how = {});
+
+/// True for the keys Y, y and 1, false for N, n and 0.
+std::optional<bool> yes_or_no(Key key);
+
+/// Leaves for the operating system's command line, and comes back to the same screen.
+void SPSHELL(Station& station);
+
+/// Whether `name` in the working folder exists and is not empty.
+bool has_working_file(const Station& station, std::string_view name);
+
+}  // namespace torvanek

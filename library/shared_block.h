@@ -1,0 +1,152 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/files/files.h"
+
+namespace torvanek {
+
+/// One pair of division and profit centre, as `SYSPARAM` stores it.
+struct DivisionRecord {
+    Text<2> division;
+    Text<29> division_name;
+    Single tax1_rate;
+    Single tax2_rate;
+    Text<2> profit_center;
+    Text<29> profit_center_name;
+    /// "Y": one tax is charged on the amount plus the other tax.
+    Text<1> tax_on_tax;
+    Reserved<2> reserved;
+};
+static_assert(sizeof(DivisionRecord) == 73);
+
+constexpr int periods_per_year = 12;
+constexpr int open_fiscal_years = 3;
+
+struct FiscalYear {
+    /// YYMMDD; empty for a period that is not open.
+    std::array<std::string, periods_per_year> period_end_dates;
+    /// Two characters that name the year's files.
+    std::string year_code;
+};
+
+struct ControlStrings {
+    std::string printer_condensed_on;
+    std::string printer_condensed_off;
+    std::string printer_title_on;
+    std::string printer_title_off;
+    std::string printer_condensed_title_on;
+    std::string printer_condensed_title_off;
+    /// Double strike on and off.
+    std::string printer_code_7;
+    std::string printer_code_8;
+    std::string printer_12cpi;
+    std::string printer_10cpi;
+};
+
+/// The saved answers of the printer set-up.
+struct PortSettings {
+    int form_length = 66;
+    bool condensed = false;
+    /// Forms print at 12 characters per inch unless their layout says 10.
+    bool forms_pitch = false;
+};
+
+/// The state of the user's work, which survives every hand-over but the one to the master program.
+struct SHAREDBLOCK : ControlStrings {
+    std::string program_suffix;
+    /// "C", "U" or "B": wording, the home currency and the tax-on-tax rule.
+    std::string country_code = "C";
+    std::string company_name;
+    /// One digit, "9" being the highest.
+    std::string user_level = "9";
+    std::string scramble_key = "TRVK";
+    std::string data_drive;
+    std::string data_directory;
+    /// The value of the foreign currency.
+    float exchange_rate = 1;
+    int gl_account_length = 6;
+    std::string job_costing = "N";
+    /// "N": items are keyed by code and location.
+    std::string single_location = "Y";
+    std::string inventory_transactions = "Y";
+    /// How long a file in use is retried before the user is asked; 0 means 20.
+    int lock_wait_seconds = 0;
+
+    std::string accounting_date;
+    /// 1 to 36.
+    int current_period = 0;
+    /// The period of the date that `SPDATE` accepted last; 0 when it lies in none.
+    int date_period = 0;
+    std::array<FiscalYear, open_fiscal_years> fiscal_years;
+
+    std::vector<DivisionRecord> division_records;
+    std::string current_division;
+    std::string current_division_name;
+    std::string current_profit_center;
+    float division_tax1_rate = 0;
+    float division_tax2_rate = 0;
+
+    std::string calling_program;
+    /// "CN" credit notes, "IV" orders and invoices, "ROOTMENU" back to the master menu, "1" the removal at
+    /// once.
+    std::string run_mode;
+    RecordNumber billto_record = 0;
+    RecordNumber customer_record = 0;
+    RecordNumber order_record = 0;
+    RecordNumber body_record = 0;
+    /// The job that job costing started order entry for; -1 from posting asks for the invoice at once.
+    RecordNumber job_record = 0;
+    bool existing_order = false;
+    bool confirmation_request = false;
+    double customer_balance = 0;
+    std::string work_file_stamp;
+
+    /// The place in the printer list; negative while a program may print to the screen.
+    int printer_type = 6;
+    std::string printer_port = "LPT1";
+    PortSettings port_settings;
+    bool condensed_reports = false;
+    bool print_to_screen = false;
+    int form_length = 66;
+
+    bool color_display = true;
+    int color_background = 1;
+    int color_frame = 11;
+    int color_window_fore = 0;
+    int color_window_back = 3;
+    int color_normal = 7;
+    int color_highlight = 15;
+    int color_input = 14;
+    int color_message = 12;
+
+    // Double lines, for the frames of screens.
+    char box_top_left = '\xC9', box_top_right = '\xBB', box_bottom_left = '\xC8', box_bottom_right = '\xBC';
+    char box_tee_top = '\xCB', box_tee_right = '\xB9', box_tee_bottom = '\xCA', box_tee_left = '\xCC';
+    char box_vertical = '\xBA', box_horizontal = '\xCD', box_cross = '\xCE';
+    // Single lines, for windows and the columns of grids.
+    char line_top_left = '\xDA', line_top_right = '\xBF', line_bottom_left = '\xC0',
+         line_bottom_right = '\xD9';
+    char line_tee_top = '\xC2', line_tee_right = '\xB4', line_tee_bottom = '\xC1', line_tee_left = '\xC3';
+    char line_vertical = '\xB3', line_horizontal = '\xC4', line_cross = '\xC5';
+    // Where a single line meets a double one.
+    char joint_tee_top = '\xD1', joint_tee_right = '\xB6', joint_tee_bottom = '\xCF', joint_tee_left = '\xC7';
+    char joint_cross = '\xD8';
+
+    int division_count() const { return static_cast<int>(division_records.size()); }
+    bool credit_note_mode() const { return run_mode == "CN"; }
+
+    /// `code` with the program suffix.
+    std::string program_name(std::string_view code) const { return std::string(code) + program_suffix; }
+    bool called_by(std::string_view code) const { return calling_program == program_name(code); }
+    bool called_by_job_costing() const { return calling_program.starts_with("JB"); }
+    void set_calling_program(std::string_view code) { calling_program = program_name(code); }
+
+    /// Sets `color_display` and the colours for a terminal without colour.
+    void use_monochrome();
+};
+
+}  // namespace torvanek
