@@ -115,13 +115,15 @@ struct SHAREDBLOCK : ControlStrings {
 
     bool color_display = true;
     int color_background = 1;
+    /// The border is not drawn; the serial grid writes its figures in this colour.
+    int color_border = 1;
     int color_frame = 11;
-    int color_window_fore = 0;
-    int color_window_back = 3;
+    int color_window_fore = 1;
+    int color_window_back = 7;
     int color_normal = 7;
-    int color_highlight = 15;
-    int color_input = 14;
-    int color_message = 12;
+    int color_highlight = 14;
+    int color_input = 15;
+    int color_message = 14;
 
     // Double lines, for the frames of screens.
     char box_top_left = '\xC9', box_top_right = '\xBB', box_bottom_left = '\xC8', box_bottom_right = '\xBC';
