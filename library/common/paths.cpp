@@ -1,0 +1,27 @@
+#include "library/common/paths.h"
+
+namespace torvanek {
+namespace {
+
+std::string in_data_directory(const SHAREDBLOCK& shared, std::string_view name, std::string_view extension) {
+    std::string path = is_blank(shared.data_directory) ? "" : shared.data_directory;
+    if (!path.empty() && !path.ends_with('\\')) path += '\\';
+    if (!shared.data_drive.empty()) path.insert(0, shared.data_drive + ":");
+    return path.append(name).append(extension);
+}
+
+}  // namespace
+
+std::string FNRNDPATH(const SHAREDBLOCK& shared, std::string_view name) {
+    return in_data_directory(shared, name, ".RND");
+}
+
+std::string FNNEWPATH(const SHAREDBLOCK& shared, std::string_view name) {
+    return in_data_directory(shared, name, ".NEW");
+}
+
+RecordFile open_data_file(Station& station, std::string_view name, int record_length, Caller caller) {
+    return station.files.open(FNRNDPATH(station.shared, name), record_length, caller);
+}
+
+}  // namespace torvanek

@@ -1,0 +1,112 @@
+#include "library/screen/messages.h"
+
+#include <algorithm>
+
+#include "library/screen/screen_memory.h"
+#include "library/screen/screen_text.h"
+#include "platform/number_text.h"
+
+namespace torvanek {
+namespace {
+
+constexpr int longest_one_row_message = 50;
+constexpr std::string_view shell_batch_file = "TORSHELL.BAT";
+constexpr std::string_view shell_help =
+    "This function automatically executes a batch file 'TORSHELL.BAT' if you have\n"
+    "one set up.  Here is an example to call up LOTUS:\n"
+    "    CD \\123\n"
+    "    LOTUS\n"
+    "    CD \\TORVANEK\n"
+    "\n"
+    "Enter 'EXIT' when you are ready to return to the TORVANEK accounting system.\n";
+
+/// Where a text starts that is centred in `width` columns.
+int centred_column(std::string_view text, int width) {
+    return std::max(nearest_even((width - length_of(text)) / 2.0 + 1), 1);
+}
+
+void use_color(Station& station, int color) {
+    station.screen.color(color > 0 ? color : station.shared.color_normal);
+}
+
+void show_until_read(Station& station, std::string_view message, int row) {
+    Screen& screen = station.screen;
+    const bool two_rows = length_of(message) > longest_one_row_message;
+    const int column = centred_column(message, two_rows ? screen_width : 52);
+
+    screen.print({row, column}, message);
+    if (two_rows) screen.locate({row + 1, column});
+    if (!two_rows || !station.running.older_texts()) screen.print(" ");
+    screen.print("Press <space> to continue. ");
+    screen.show_cursor(true);
+    wait_for_space(station);
+    screen.show_cursor(false);
+    blank_row(station, row);
+    if (two_rows) blank_row(station, row + 1);
+}
+
+}  // namespace
+
+void SPSPACE(Station& station, std::string_view message, int row, int color) {
+    use_color(station, color);
+    if (row < Screen::rows || length_of(message) <= longest_one_row_message) {
+        show_until_read(station, message, row);
+    } else {
+        // There is no row under the last for the prompt, so the message borrows the row above.
+        const SavedScreen borrowed(station.screen, whole_row(row - 1));
+        station.screen.print({row - 1, 1}, blanks(screen_width));
+        show_until_read(station, message, row - 1);
+    }
+    station.screen.color(station.shared.color_normal);
+}
+
+void show_message(Station& station, std::string_view message, int row) {
+    SPSPACE(station, message, row, station.shared.color_message);
+}
+
+void wait_for_space(Station& station) {
+    while (!is_one_of(station.keyboard.read(), ' ', key_enter)) {
+    }
+}
+
+bool SPYESNO(Station& station, std::string_view question, const Question& how) {
+    Screen& screen = station.screen;
+    const Position at = {how.row, how.column != 0 ? how.column : centred_column(question, 68)};
+
+    use_color(station, how.color);
+    screen.print(at, std::string(question) + " (y/n)? ");
+    screen.show_cursor(true);
+    std::optional<bool> yes;
+    while (!yes) yes = yes_or_no(station.keyboard.read());
+
+    screen.color(station.shared.color_normal);
+    screen.show_cursor(false);
+    screen.print(*yes ? "Yes" : "No ");
+    if (how.clear_after) screen.print(at, blanks(screen.cursor().column - at.column));
+    return *yes;
+}
+
+std::optional<bool> yes_or_no(Key key) {
+    if (is_one_of(key, 'Y', 'y', '1')) return true;
+    if (is_one_of(key, 'N', 'n', '0')) return false;
+    return {};
+}
+
+void SPSHELL(Station& station) {
+    const bool ran = has_working_file(station, shell_batch_file)
+                         ? station.shell.run_script(station.folders.working / shell_batch_file, shell_help)
+                         : station.shell.run_interpreter(shell_help);
+    if (ran) return;
+
+    const SavedScreen saved(station.screen, whole_row(Screen::rows));
+    station.screen.color(normal_colors(station.shared));
+    blank_row(station, Screen::rows);
+    show_message(station, "The shell failed.", Screen::rows);
+}
+
+bool has_working_file(const Station& station, std::string_view name) {
+    std::error_code missing;
+    return file_size(station.folders.working / name, missing) > 0 && !missing;
+}
+
+}  // namespace torvanek
