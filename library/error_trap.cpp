@@ -19,8 +19,8 @@ bool user_will_wait(Station& station, const Fault& fault) {
     screen.bell();
     screen.color(normal_colors(station.shared));
     blank_row(station, trap_row);
-    screen.print({trap_row, 6}, "File is in use in program " + station.running.code +
-                                    picture(" line #####. ", fault.line));
+    screen.print({trap_row, 6},
+                 "File is in use in program " + station.running.code + picture(" line #####. ", fault.line));
     screen.print(station.running.older_texts() ? "Do you wish to wait (Y/N)? " : "Do you wish to wait? ");
     screen.show_cursor(true);
     for (;;) {
@@ -29,18 +29,17 @@ bool user_will_wait(Station& station, const Fault& fault) {
     }
 }
 
-/// The wait is timed from an operation's first failure, so an earlier conflict does not shorten it.
-void wait_for_file(Station& station, const Fault& fault, int attempt) {
+void wait_for_file(Station& station, const Fault& fault) {
     int& patience = station.shared.lock_wait_seconds;
     if (patience == 0) patience = default_lock_wait_seconds;
 
-    double& start = station.running.wait_start;
+    std::optional<double>& start = station.running.wait_start;
     const double now = station.clock.seconds_since_midnight();
-    if (attempt == 1) start = now;
-    const double waited = now < start ? now + seconds_per_day - start : now - start;
+    if (!start) start = now;
+    const double waited = now < *start ? now + seconds_per_day - *start : now - *start;
     if (waited >= patience) {
+        start.reset();
         if (!user_will_wait(station, fault)) throw Leave{master_program};
-        start = station.clock.seconds_since_midnight();
     }
     station.screen.refresh();
 }
@@ -49,7 +48,8 @@ void wait_for_printer(Station& station) {
     const SavedScreen saved(station.screen, whole_row(trap_row));
     station.screen.color(normal_colors(station.shared));
     blank_row(station, trap_row);
-    SPSPACE(station, station.running.older_texts() ? "Printer not ready. " : "Printer is not ready. ", trap_row);
+    SPSPACE(station, station.running.older_texts() ? "Printer not ready. " : "Printer is not ready. ",
+            trap_row);
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ void wait_for_printer(Station& station) {
 void ERRORTRAP(Station& station, const Fault& fault, int attempt) {
     switch (fault.code) {
         case ErrorCode::in_use:
-        case ErrorCode::access_error: return wait_for_file(station, fault, attempt);
+        case ErrorCode::access_error: return wait_for_file(station, fault);
         case ErrorCode::printer_not_ready: return wait_for_printer(station);
         case ErrorCode::device_fault:
             if (attempt > device_retries) throw fault;

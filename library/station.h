@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "library/shared_block.h"
@@ -34,8 +35,8 @@ struct Folders {
 /// What the library remembers for the run of one program.
 struct ProgramRun {
     std::string code;
-    /// When the present wait for a file in use began.
-    double wait_start = 0;
+    /// When a file was first found in use. Only asking the user whether to wait clears it.
+    std::optional<double> wait_start;
     /// The spool batch file and the report file that were chosen last.
     std::string spool_name;
     std::string report_file_name;

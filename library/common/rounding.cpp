@@ -5,27 +5,29 @@
 namespace torvanek {
 namespace {
 
-// These are singles, also where the arithmetic is double: stored amounts were rounded with them.
+// A single, like `half_up`, also where the arithmetic is double.
 constexpr float negligible = 1E-6F;
-constexpr float half_up = 0.500001F;
-
-double round_to(double x, int decimals) {
-    double scale = 1;
-    for (int i = 0; i < decimals; ++i) scale *= 10;
-    const double magnitude = std::abs(x) < negligible ? 0 : std::trunc(std::abs(x) * scale + half_up) / scale;
-    return x < 0 && magnitude != 0 ? -magnitude : magnitude;
-}
 
 int field_decimals(int decimals) {
     return decimals < 1 || decimals > 5 ? 5 : decimals;
 }
 
-/// A single is scaled as a double, so that a value which needs no rounding comes back unchanged.
-float round_single(float x, int decimals) {
-    return static_cast<float>(round_to(x, decimals));
+template <class Real>
+Real round_to(Real x, int decimals, float addend = half_up) {
+    Real scale = 1;
+    for (int i = 0; i < decimals; ++i) scale *= 10;
+    const Real magnitude = std::abs(x) < negligible ? 0 : std::trunc(std::abs(x) * scale + addend) / scale;
+    return x < 0 && magnitude != 0 ? -magnitude : magnitude;
 }
 
 }  // namespace
+
+float round_single(float x, int decimals, float addend) {
+    // Beyond this a single cannot hold the half that is added, and 1001 would round to 1001.0001.
+    constexpr double largest_scaled = 1 << 22;
+    if (std::abs(x) * std::pow(10, decimals) < largest_scaled) return round_to(x, decimals, addend);
+    return static_cast<float>(round_to<double>(x, decimals, addend));
+}
 
 double FNROUND(double x, int decimals) {
     return round_to(x, decimals);

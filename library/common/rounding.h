@@ -4,6 +4,11 @@ namespace torvanek {
 
 // Halves round away from zero, and a magnitude below a millionth is 0.
 
+constexpr float half_up = 0.500001F;
+
+/// In single precision, as far as that is exact enough to leave a whole number whole.
+float round_single(float x, int decimals, float addend = half_up);
+
 double FNROUND(double x, int decimals);
 float FNROUND4(float x);
 float FNROUNDWHOLE(float x);

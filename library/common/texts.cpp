@@ -30,7 +30,8 @@ std::string widened(std::string_view characters) {
 std::string shifted(std::string_view characters, std::string_view key, int direction) {
     std::string result(characters);
     const std::string shifts = FNPADRIGHT(key, length_of(result));
-    for (int i = 0; i < length_of(result); ++i) result[i] = static_cast<char>(result[i] + direction * shifts[i]);
+    for (int i = 0; i < length_of(result); ++i)
+        result[i] = static_cast<char>(result[i] + direction * shifts[i]);
     return result;
 }
 
@@ -53,8 +54,7 @@ std::string FNDBLTEXT(double x, int width) {
 }
 
 std::string FNSGLTEXT(float x, int width) {
-    const double magnitude = std::trunc(std::abs(x) * 10000.0 + 0.50001F) / 10000;
-    return signed_text(x < 0, static_cast<float>(magnitude), width);
+    return signed_text(x < 0, round_single(std::abs(x), 4, 0.50001F), width);
 }
 
 std::string FNNUMTEXT(int number, int width) {
@@ -107,7 +107,8 @@ std::string FNSCRAMBLE(std::string_view code, std::string_view key) {
 
 std::string FNUNSCRAMBLE(std::string_view packed, std::string_view key) {
     const std::string twelve = FNPADRIGHT(packed, 12);
-    return std::string{twelve[0], twelve[2]} + shifted(middle(twelve, 5, 4), key, -1) + twelve[8] + twelve[10];
+    return std::string{twelve[0], twelve[2]} + shifted(middle(twelve, 5, 4), key, -1) + twelve[8] +
+           twelve[10];
 }
 
 }  // namespace torvanek

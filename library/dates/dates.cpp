@@ -8,9 +8,9 @@
 namespace torvanek {
 namespace {
 
-constexpr std::array<std::string_view, 12> month_names = {
-    "January", "February", "March", "April", "May", "June",
-    "July", "August", "September", "October", "November", "December"};
+constexpr std::array<std::string_view, 12> month_names = {"January",   "February", "March",    "April",
+                                                          "May",       "June",     "July",     "August",
+                                                          "September", "October",  "November", "December"};
 
 bool is_month(int month) {
     return month >= 1 && month <= 12;
@@ -73,7 +73,8 @@ std::string last_of_month(std::string_view date) {
 int SPDAYS(std::string_view first, std::string_view second, DayCount count) {
     const DateParts from = parts_of(first);
     const DateParts to = parts_of(second);
-    if (count == DayCount::thirty_day_months) return 30 * (12 * (to.year - from.year) + to.month - from.month);
+    if (count == DayCount::thirty_day_months)
+        return 30 * (12 * (to.year - from.year) + to.month - from.month);
     return days_since_1900(to) - days_since_1900(from);
 }
 

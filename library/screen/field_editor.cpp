@@ -1,5 +1,7 @@
 #include "library/screen/field_editor.h"
 
+#include <algorithm>
+
 #include "library/common/texts.h"
 #include "library/screen/messages.h"
 
@@ -13,8 +15,8 @@ bool ends_entry(Key key, Exits exits) {
     if (exits == Exits::none) return false;
     if (is_one_of(key, key_left, key_right)) return exits == Exits::cells;
     return is_one_of(key, key_up, key_down, key_page_up, key_page_down, key_home, key_end, key_insert_line,
-                     key_delete_line, key_scroll_back, key_scroll_forward, key_lookup, key_extra_1, key_extra_2,
-                     key_escape);
+                     key_delete_line, key_scroll_back, key_scroll_forward, key_lookup, key_extra_1,
+                     key_extra_2, key_escape);
 }
 
 /// The character that `key` puts into this kind of field; 0 when the field does not take it.
@@ -42,9 +44,10 @@ public:
             if (ends_entry(key, field_.exits)) return end(key);
             if (key == key_shell) {
                 SPSHELL(station_);
-            } else if (!edit(key) && type(key) && field_.length == 1) {
-                return end(key_enter);
+                continue;
             }
+            edit(key);
+            if (field_.length == 1 && length() == 1) return end(key_enter);
         }
     }
 
@@ -54,7 +57,8 @@ private:
         station_.screen.show_cursor(true);
         const int shown = field_.shown.value_or(field_.length);
         if (shown == 0) return;
-        draw(0, visible() + repeated(free_position, field_.length - length()) + blanks(shown - field_.length));
+        draw(0,
+             visible() + repeated(free_position, field_.length - length()) + blanks(shown - field_.length));
         if (field_.length > 1) cursor_ = length();
     }
 
@@ -65,31 +69,24 @@ private:
         return {text_, key};
     }
 
-    /// False when `key` is not an editing key.
-    bool edit(Key key) {
+    void edit(Key key) {
         switch (key) {
-            case key_right:
-                if (cursor_ < length()) ++cursor_;
-                return true;
-            case key_left:
-                if (cursor_ > 0) --cursor_;
-                return true;
-            case key_tab: clear(); return true;
-            case key_backspace: rub_out(); return true;
-            case key_insert: insert_blank(); return true;
-            case key_delete: delete_character(); return true;
-            default: return false;
+            case key_right: cursor_ = std::min(cursor_ + 1, length()); break;
+            case key_left: cursor_ = std::max(cursor_ - 1, 0); break;
+            case key_tab: clear(); break;
+            case key_backspace: rub_out(); break;
+            case key_insert: insert_blank(); break;
+            case key_delete: delete_character(); break;
+            default: type(key);
         }
     }
 
-    /// False when the field does not take the key.
-    bool type(Key key) {
+    void type(Key key) {
         const char character = accepted_character(field_, key);
-        if (character == '\0' || cursor_ >= field_.length) return false;
+        if (character == '\0' || cursor_ >= field_.length) return;
         text_.replace(cursor_, 1, 1, character);
         draw(cursor_, visible().substr(cursor_, 1));
         ++cursor_;
-        return true;
     }
 
     void clear() {

@@ -32,7 +32,8 @@ void SPBORDER(Station& station, int top_row, int inner_rows) {
         screen.print({row, 1}, shared.box_vertical);
         screen.print({row, screen_width}, shared.box_vertical);
     }
-    screen.print({top_row + inner_rows + 1, 1}, shared.box_bottom_left + horizontal + shared.box_bottom_right);
+    screen.print({top_row + inner_rows + 1, 1},
+                 shared.box_bottom_left + horizontal + shared.box_bottom_right);
     screen.color(shared.color_normal);
 }
 

@@ -41,7 +41,9 @@ void ASMRESTRECT(Screen& screen, Position at, const ScreenBuffer& buffer) {
 }
 
 void ASMFILLATTR(Screen& screen, Rectangle area, std::uint8_t attribute) {
-    for_each_position(area, [&](Position at) { screen.set_cell(at, {screen.cell(at).character, attribute}); });
+    for_each_position(area, [&](Position at) {
+        screen.set_cell(at, {screen.cell(at).character, attribute});
+    });
 }
 
 void SPGETBKG(const Screen& screen, Rectangle area, ScreenBuffer& buffer) {
