@@ -54,7 +54,6 @@ public:
 private:
     Station& station_;
     std::vector<std::string> prompts_;
-    std::vector<int> answer_columns_;
 };
 
 }  // namespace torvanek
