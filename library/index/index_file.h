@@ -12,6 +12,8 @@ struct IndexEntry {
     std::string key;
     /// In the master file. Below 1 the entry counts as absent.
     RecordNumber record = 0;
+
+    bool live() const { return record > 0; }
 };
 
 /// A sorted or an overflow index: record 1 counts the entries, and each entry is a key, bytes that are not

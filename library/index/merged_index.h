@@ -24,8 +24,10 @@ struct WalkPosition {
 /// The position from which a downward walk starts.
 WalkPosition after_last(const MergedIndex& index);
 
-/// The position from which an upward walk yields the first key that is not below `key`.
+/// The positions just below and just above all the entries of `key`, whether it has any or not. A walk may
+/// leave them in either direction; one that has begun keeps to its direction.
 WalkPosition before_key(const MergedIndex& index, std::string_view key);
+WalkPosition after_key(const MergedIndex& index, std::string_view key);
 
 struct WalkStep {
     std::string key;
@@ -37,5 +39,8 @@ struct WalkStep {
 /// from the file first, then from the list.
 std::optional<WalkStep> SPLOWKEY(const MergedIndex& index, WalkPosition& position);
 std::optional<WalkStep> SPHIGKEY(const MergedIndex& index, WalkPosition& position);
+
+/// The master record of `key` in either source, the overflow list having the last word; 0 when there is none.
+RecordNumber find_record(const MergedIndex& index, std::string_view key);
 
 }  // namespace torvanek

@@ -14,8 +14,11 @@ struct PickItem {
     std::string description;
 };
 
-/// In ascending order of code.
+/// In ascending order of code, the descriptions all of one width.
 using PickList = std::vector<PickItem>;
+
+/// Where a code stands in the list, from 0.
+std::optional<int> index_in(const PickList& list, std::string_view code);
 
 struct PickField {
     Position at;
