@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "library/common/paths.h"
-#include "platform/files/counted_file.h"
 #include "library/index/index_file.h"
+#include "platform/files/counted_file.h"
 
 namespace torvanek {
 
@@ -91,13 +91,15 @@ struct ARCUSTS : CountedFile<Customer, CustomerControl> {
 /// The sorted customer index, which the receivables module keeps.
 struct ARINDEX : IndexFile {
     explicit ARINDEX(Station& station, Caller caller = Caller::current())
-        : IndexFile(open_data_file(station, "ARINDEX", customer_code_width + sizeof(Integer), caller), customer_code_width) {}
+        : IndexFile(open_data_file(station, "ARINDEX", customer_code_width + sizeof(Integer), caller),
+                    customer_code_width) {}
 };
 
 /// The customers added since, in the order of their adding.
 struct AROVER : IndexFile {
     explicit AROVER(Station& station, Caller caller = Caller::current())
-        : IndexFile(open_data_file(station, "AROVER", customer_code_width + sizeof(Integer), caller), customer_code_width) {}
+        : IndexFile(open_data_file(station, "AROVER", customer_code_width + sizeof(Integer), caller),
+                    customer_code_width) {}
 };
 
 }  // namespace torvanek

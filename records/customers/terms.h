@@ -2,7 +2,6 @@
 
 #include <optional>
 
-
 #include "library/common/paths.h"
 #include "platform/files/counted_file.h"
 #include "records/tables.h"

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "library/common/paths.h"
-#include "platform/files/counted_file.h"
 #include "library/index/index_file.h"
+#include "platform/files/counted_file.h"
 
 namespace torvanek {
 

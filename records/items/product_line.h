@@ -22,7 +22,8 @@ struct INPRLINE : CountedFile<ProductLine> {
 };
 
 /// The description of the first entry with this code in `read_table(inprline)`.
-inline std::optional<std::string> product_line_name(const std::vector<ProductLine>& table, const Text<3>& code) {
+inline std::optional<std::string> product_line_name(const std::vector<ProductLine>& table,
+                                                    const Text<3>& code) {
     for (const ProductLine& entry : table) {
         if (entry.product_line == code) return entry.description.trimmed();
     }

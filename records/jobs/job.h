@@ -1,8 +1,8 @@
 #pragma once
 
 #include "library/common/paths.h"
-#include "platform/files/counted_file.h"
 #include "library/index/index_file.h"
+#include "platform/files/counted_file.h"
 
 namespace torvanek {
 
@@ -33,7 +33,8 @@ inline constexpr int job_code_width = 6;
 /// The sorted job index.
 struct JCINDEX : IndexFile {
     explicit JCINDEX(Station& station, Caller caller = Caller::current())
-        : IndexFile(open_data_file(station, "JCINDEX", job_code_width + sizeof(Integer), caller), job_code_width) {}
+        : IndexFile(open_data_file(station, "JCINDEX", job_code_width + sizeof(Integer), caller),
+                    job_code_width) {}
 };
 
 }  // namespace torvanek

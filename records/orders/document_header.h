@@ -115,7 +115,9 @@ struct DocumentHeader {
     Reserved<10> reserved;
 
     /// The kind of document, printed or not. A deleted document is of no kind.
-    bool is_order() const { return status == DocumentStatus::order || status == DocumentStatus::printed_order; }
+    bool is_order() const {
+        return status == DocumentStatus::order || status == DocumentStatus::printed_order;
+    }
     bool is_invoice() const {
         return status == DocumentStatus::invoice || status == DocumentStatus::printed_invoice;
     }

@@ -10,7 +10,8 @@ std::optional<double> break_price_for(const IVSPITEM& ivspitem, const Text<2>& d
     std::optional<double> price;
     for (const auto& [record, row] : ivspitem.all()) {
         if (row.item_code != item_code || row.break_qty > quantity) continue;
-        if (row.division == division || row.division == every_division) price = FNROUNDCVD(row.break_price, 4);
+        if (row.division == division || row.division == every_division)
+            price = FNROUNDCVD(row.break_price, 4);
     }
     return price;
 }
@@ -23,7 +24,8 @@ std::vector<PriceBreak> read_break_table(const IVSPITEM& ivspitem, const BreakTa
     return rows;
 }
 
-void write_break_table(const IVSPITEM& ivspitem, const BreakTable& table, const std::vector<PriceBreak>& rows) {
+void write_break_table(const IVSPITEM& ivspitem, const BreakTable& table,
+                       const std::vector<PriceBreak>& rows) {
     const auto in_table = [&](const PriceBreak& row) {
         return PriceBreak{table.division, table.item_code, row.break_qty, row.break_price};
     };

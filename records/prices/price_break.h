@@ -43,6 +43,7 @@ std::vector<PriceBreak> read_break_table(const IVSPITEM& ivspitem, const BreakTa
 /// Makes the quantities and prices of `rows` the table's, inside an update that holds `IVSPITEM`; none
 /// deletes it. They take its own and the free records in file order before any is appended. Throws
 /// `FileFull`.
-void write_break_table(const IVSPITEM& ivspitem, const BreakTable& table, const std::vector<PriceBreak>& rows);
+void write_break_table(const IVSPITEM& ivspitem, const BreakTable& table,
+                       const std::vector<PriceBreak>& rows);
 
 }  // namespace torvanek

@@ -82,6 +82,6 @@ std::vector<SpecialPrice> read_pricing_table(const IVSPCUST& ivspcust, const Pri
 /// chain's free records in chain order before any is appended. Returns the start of the chain, which the
 /// caller stores with an owner that had none. Throws `FileFull`.
 [[nodiscard]] RecordNumber write_pricing_table(const IVSPCUST& ivspcust, const PricingTable& table,
-                                 const std::vector<SpecialPrice>& rows);
+                                               const std::vector<SpecialPrice>& rows);
 
 }  // namespace torvanek
