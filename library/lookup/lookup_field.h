@@ -10,6 +10,7 @@ namespace torvanek {
 
 struct LookupField {
     Position at;
+    /// A row of 0: no description is shown.
     Position description_at;
     /// The columns that the field occupies, the key width unless given.
     std::optional<int> shown;
