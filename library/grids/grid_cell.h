@@ -26,6 +26,9 @@ struct GridCell {
     Exits exits = Exits::none;
     /// The columns that the cell occupies; 0 means `length`.
     int shown = 0;
+    /// For prices: a number of more than two decimals is shown with up to four, in place of the picture.
+    bool all_decimals = false;
+    bool shows_zero = false;
 };
 
 struct NumberEntry {
@@ -33,10 +36,11 @@ struct NumberEntry {
     Key key = key_enter;
 };
 
+/// `row` is a row of the screen. The text comes back as typed, the number rounded as its kind is kept.
 Entry edit_text(Station& station, const GridCell& cell, int row, std::string_view text);
 NumberEntry edit_number(Station& station, const GridCell& cell, int row, double value);
 
-/// Exactly as wide as the cell. 0 is blank.
+/// Exactly as wide as the cell. 0 is blank, unless the cell shows it.
 std::string cell_text(const GridCell& cell, double value);
 
 /// Paints the cell, padded to its width.

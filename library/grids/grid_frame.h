@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "library/station.h"
@@ -38,5 +39,12 @@ struct LabelBox {
 
 /// Draws a full-width box of labels, each with room for a value. Returns as `SPGDBODY` does.
 std::vector<int> SPGDHALF(Station& station, const LabelBox& box);
+
+/// Writes a value into a heading line on row 1, at a column that `SPGDBODY` or `SPGDHALF` returned.
+void show_heading_value(Station& station, int column, std::string_view value);
+void show_page_number(Station& station, int column, int page);
+
+/// The question that closes a full-screen grid, on row 24.
+bool entries_are_correct(Station& station);
 
 }  // namespace torvanek
