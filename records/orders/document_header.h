@@ -138,7 +138,7 @@ struct DocumentHeader {
     bool prices_include_tax2() const { return tax2_code == "I"; }
 
     /// The number that its lines and serial records carry.
-    RightText<6> number() const { return is_credit_note() ? credit_note_number : order_number; }
+    RightText<6> number() const { return order_number.blank() ? credit_note_number : order_number; }
 
     /// The code of the customer that pays.
     Text<6> bill_to() const { return bill_to_code == same_customer ? customer_code : bill_to_code; }

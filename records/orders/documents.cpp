@@ -1,0 +1,56 @@
+#include "records/orders/documents.h"
+
+#include "platform/number_text.h"
+#include "records/chains.h"
+
+namespace torvanek {
+
+DocumentLines live_lines(const IVBODY& ivbody, const DocumentHeader& header, Caller caller) {
+    return live_chain(ivbody, header.first_line_record, &DocumentLine::next_line_record, caller);
+}
+
+void append_lines(const IVBODY& ivbody, DocumentHeader& header, const std::vector<DocumentLine>& lines) {
+    header.first_line_record =
+        append_to_chain(ivbody, header.first_line_record, &DocumentLine::next_line_record, lines);
+}
+
+std::vector<Document> customer_documents(const IVTOP& ivtop, const Customer& customer, Caller caller) {
+    return ivtop.chain(customer.first_order, &DocumentHeader::next_order_record, caller);
+}
+
+RecordNumber append_document(const IVTOP& ivtop, const ARCUSTS& arcusts, RecordNumber customer_record,
+                             const DocumentHeader& header) {
+    Customer customer = arcusts.read(customer_record);
+    const RecordNumber first =
+        append_to_chain(ivtop, customer.first_order, &DocumentHeader::next_order_record, {header});
+    if (first != customer.first_order) {
+        customer.first_order = first;
+        arcusts.write(customer_record, customer);
+    }
+    return newest_record(ivtop);
+}
+
+std::optional<DocumentHeader> reread_open_document(const IVTOP& ivtop, const Document& opened, Caller caller) {
+    const DocumentHeader header = ivtop.read(opened.record, caller);
+    const bool same = header.order_number == opened.fields.order_number &&
+                      header.credit_note_number == opened.fields.credit_note_number &&
+                      header.customer_code == opened.fields.customer_code;
+    if (!same || !header.is_open()) return std::nullopt;
+    return header;
+}
+
+int next_order_number(const ARCUSTS& arcusts) {
+    return whole_part(arcusts.header().next_order_number + 0.5);
+}
+
+int take_order_number(const ARCUSTS& arcusts, int highest) {
+    int number = next_order_number(arcusts);
+    // A counter that was never set holds 0, and a document numbered 0 would count as not numbered yet.
+    if (number < 1 || number > highest) number = 1;
+    CustomerControl control = arcusts.header();
+    control.next_order_number = number + 1;
+    arcusts.write_header(control);
+    return number;
+}
+
+}  // namespace torvanek

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "records/customers/customer.h"
+#include "records/orders/document_header.h"
+#include "records/orders/document_line.h"
+
+namespace torvanek {
+
+using Document = Numbered<DocumentHeader>;
+using DocumentLines = std::vector<Numbered<DocumentLine>>;
+
+/// The lines of a document in their order, without the free records.
+DocumentLines live_lines(const IVBODY& ivbody, const DocumentHeader& header, Caller caller = Caller::current());
+
+/// Adds lines in new records behind the document's last record, inside an update that holds `IVBODY`. A
+/// document that had none gets its `first_line_record`: the caller writes the header. Throws `FileFull`.
+void append_lines(const IVBODY& ivbody, DocumentHeader& header, const std::vector<DocumentLine>& lines);
+
+/// A customer's documents of every status, oldest first.
+std::vector<Document> customer_documents(const IVTOP& ivtop, const Customer& customer,
+                                         Caller caller = Caller::current());
+
+/// Adds a document at the end of the file and of its customer's chain, inside an update that holds
+/// `ARCUSTS` and `IVTOP`. This changes the customer or its last document, so copies of those are out of
+/// date afterwards. Throws `FileFull`.
+RecordNumber append_document(const IVTOP& ivtop, const ARCUSTS& arcusts, RecordNumber customer_record,
+                             const DocumentHeader& header);
+
+/// What the user is told when `reread_open_document` gives nothing.
+inline constexpr std::string_view changed_at_another_station = "Order was changed at another station.";
+
+/// The header as it stands now, to be called under the locks. Nothing when it is no longer the open
+/// document that was read before them: it has been posted or deleted meanwhile.
+std::optional<DocumentHeader> reread_open_document(const IVTOP& ivtop, const Document& opened,
+                                                   Caller caller = Caller::current());
+
+/// The numbers after which order entry, and a back order, start again at 1.
+inline constexpr int highest_order_number = 999'998;
+inline constexpr int highest_back_order_number = 999'990;
+
+/// The number that the next order or credit note would get, as stored.
+int next_order_number(const ARCUSTS& arcusts);
+
+/// Gives out the next number, inside an update that holds `ARCUSTS`.
+int take_order_number(const ARCUSTS& arcusts, int highest = highest_order_number);
+
+}  // namespace torvanek
