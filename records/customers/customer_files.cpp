@@ -35,8 +35,8 @@ AddedCustomer add_customer(const CustomerFiles& customers, const Customer& custo
 
     // A customer that pays for itself is not found, and so starts a chain of its own.
     const auto bill_to = find_customer(customers, customer.bill_to_code);
-    std::ignore =
-        append_to_chain(customers.arcusts, bill_to ? bill_to->record : 0, &Customer::next_same_bill_to, {customer});
+    std::ignore = append_to_chain(customers.arcusts, bill_to ? bill_to->record : 0,
+                                  &Customer::next_same_bill_to, {customer});
     const RecordNumber record = newest_record(customers.arcusts);
     customers.arover.append({customer.customer_code.str(), record});
 

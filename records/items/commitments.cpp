@@ -9,7 +9,8 @@ namespace {
 
 constexpr int quantity_decimals = 4;
 
-void change_items(const ItemFiles& items, const DocumentLines& lines, void (*change)(Item&, const Commitment&)) {
+void change_items(const ItemFiles& items, const DocumentLines& lines,
+                  void (*change)(Item&, const Commitment&)) {
     for (const auto& [record, line] : lines) {
         if (!line.is_stock()) continue;
         auto item = find_item(items, line.item_code, line.location);

@@ -21,12 +21,14 @@ std::optional<Numbered<Item>> find_item(const ItemFiles& items, const Text<12>& 
                                  : find_item_at(items, code, location, caller);
 }
 
-std::optional<Numbered<Item>> find_item_at(const ItemFiles& items, const Text<12>& code, const Text<2>& location,
-                                           Caller caller) {
-    return item_found(items, SPEBINRY(keyed_by_location(items.index), code.str() + location.str(), caller), caller);
+std::optional<Numbered<Item>> find_item_at(const ItemFiles& items, const Text<12>& code,
+                                           const Text<2>& location, Caller caller) {
+    return item_found(items, SPEBINRY(keyed_by_location(items.index), code.str() + location.str(), caller),
+                      caller);
 }
 
-std::optional<Numbered<Item>> find_item_anywhere(const ItemFiles& items, const Text<12>& code, Caller caller) {
+std::optional<Numbered<Item>> find_item_anywhere(const ItemFiles& items, const Text<12>& code,
+                                                 Caller caller) {
     return item_found(items, SPEBINRY(items.index, code, caller), caller);
 }
 

@@ -24,8 +24,8 @@ std::optional<Numbered<Item>> find_item(const ItemFiles& items, const Text<12>& 
                                         Caller caller = Caller::current());
 
 /// The item at this very location, and at any location, however they are kept.
-std::optional<Numbered<Item>> find_item_at(const ItemFiles& items, const Text<12>& code, const Text<2>& location,
-                                           Caller caller = Caller::current());
+std::optional<Numbered<Item>> find_item_at(const ItemFiles& items, const Text<12>& code,
+                                           const Text<2>& location, Caller caller = Caller::current());
 std::optional<Numbered<Item>> find_item_anywhere(const ItemFiles& items, const Text<12>& code,
                                                  Caller caller = Caller::current());
 

@@ -10,7 +10,8 @@ SerialRecords live_serials(const INSERIAL& inserial, const Item& item, Caller ca
 
 SerialRecords reserved_serials(const INSERIAL& inserial, const Item& item, const DocumentHeader& header,
                                Caller caller) {
-    const SerialStatus reserved = header.is_credit_note() ? SerialStatus::on_credit_note : SerialStatus::on_order;
+    const SerialStatus reserved =
+        header.is_credit_note() ? SerialStatus::on_credit_note : SerialStatus::on_order;
     SerialRecords serials = live_serials(inserial, item, caller);
     std::erase_if(serials, [&](const Numbered<SerialRecord>& link) {
         const SerialRecord& serial = link.fields;
@@ -26,7 +27,8 @@ void free_serial(const INSERIAL& inserial, RecordNumber record) {
     inserial.write(record, serial);
 }
 
-void add_serial(const INSERIAL& inserial, const INVENTOR& inventor, RecordNumber item_record, SerialRecord serial) {
+void add_serial(const INSERIAL& inserial, const INVENTOR& inventor, RecordNumber item_record,
+                SerialRecord serial) {
     const RecordNumber first = inventor.read(item_record).first_serial;
     for (const auto& [record, stored] : inserial.chain(first, &SerialRecord::next_serial)) {
         if (!stored.is_free()) continue;
@@ -41,7 +43,8 @@ void add_serial(const INSERIAL& inserial, const INVENTOR& inventor, RecordNumber
 void append_serial(const INSERIAL& inserial, const INVENTOR& inventor, RecordNumber item_record,
                    const SerialRecord& serial) {
     Item item = inventor.read(item_record);
-    const RecordNumber first = append_to_chain(inserial, item.first_serial, &SerialRecord::next_serial, {serial});
+    const RecordNumber first =
+        append_to_chain(inserial, item.first_serial, &SerialRecord::next_serial, {serial});
     if (first == item.first_serial) return;
     item.first_serial = first;
     inventor.write(item_record, item);

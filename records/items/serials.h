@@ -24,7 +24,8 @@ void free_serial(const INSERIAL& inserial, RecordNumber record);
 /// Puts a record into the item's chain, inside an update that holds `INVENTOR` and `INSERIAL`. `add_serial`
 /// takes the first free record of the chain when there is one; `append_serial` always a new one at its end.
 /// The first record of a chain changes the item, so a copy of it is out of date afterwards.
-void add_serial(const INSERIAL& inserial, const INVENTOR& inventor, RecordNumber item_record, SerialRecord serial);
+void add_serial(const INSERIAL& inserial, const INVENTOR& inventor, RecordNumber item_record,
+                SerialRecord serial);
 void append_serial(const INSERIAL& inserial, const INVENTOR& inventor, RecordNumber item_record,
                    const SerialRecord& serial);
 

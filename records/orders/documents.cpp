@@ -30,7 +30,8 @@ RecordNumber append_document(const IVTOP& ivtop, const ARCUSTS& arcusts, RecordN
     return newest_record(ivtop);
 }
 
-std::optional<DocumentHeader> reread_open_document(const IVTOP& ivtop, const Document& opened, Caller caller) {
+std::optional<DocumentHeader> reread_open_document(const IVTOP& ivtop, const Document& opened,
+                                                   Caller caller) {
     const DocumentHeader header = ivtop.read(opened.record, caller);
     const bool same = header.order_number == opened.fields.order_number &&
                       header.credit_note_number == opened.fields.credit_note_number &&

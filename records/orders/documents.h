@@ -14,7 +14,8 @@ using Document = Numbered<DocumentHeader>;
 using DocumentLines = std::vector<Numbered<DocumentLine>>;
 
 /// The lines of a document in their order, without the free records.
-DocumentLines live_lines(const IVBODY& ivbody, const DocumentHeader& header, Caller caller = Caller::current());
+DocumentLines live_lines(const IVBODY& ivbody, const DocumentHeader& header,
+                         Caller caller = Caller::current());
 
 /// Adds lines in new records behind the document's last record, inside an update that holds `IVBODY`. A
 /// document that had none gets its `first_line_record`: the caller writes the header. Throws `FileFull`.
