@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "library/common/paths.h"
+#include "platform/files/counted_file.h"
+
+namespace torvanek {
+
+/// Numbers invoices and posted credit notes. In a pattern "?" matches any one character.
+struct InvoiceSeries {
+    Text<2> division_pattern;
+    Text<2> profit_center_pattern;
+    Single next_invoice_number;
+
+    bool is_free() const { return is_free_marker(division_pattern); }
+
+    /// The number that the series gives out next.
+    int next_number() const;
+
+    /// Makes the series go on behind `number`.
+    void continue_after(int number);
+};
+static_assert(sizeof(InvoiceSeries) == 8);
+
+/// The number that follows `number`: 1 again in place of 999999.
+int invoice_number_after(int number);
+
+/// Record 1 of `ARINVNUM`, which also holds the options of the module.
+struct InvoicingOptions {
+    Integer record_count;
+    /// -1: shipping labels are offered when an invoice is printed.
+    Integer print_labels;
+    Text<1> aging_display;
+    /// "Y" or "N".
+    Text<1> print_envelopes;
+    Reserved<2> reserved;
+
+    bool prints_labels() const { return print_labels == -1; }
+    void set_print_labels(bool wanted) { print_labels = wanted ? -1 : 0; }
+
+    /// Order entry shows a customer's aging unless it was switched off.
+    bool shows_aging() const { return aging_display != "N"; }
+};
+
+struct ARINVNUM : CountedFile<InvoiceSeries, InvoicingOptions> {
+    explicit ARINVNUM(Station& station, Caller caller = Caller::current()) : CountedFile(open_data_file(station, "ARINVNUM", sizeof(InvoiceSeries), caller)) {}
+};
+
+/// The series that fits with the fewest "?". Among equals it is the first, but the last of those without any.
+std::optional<Numbered<InvoiceSeries>> find_invoice_series(const ARINVNUM& arinvnum, std::string_view division,
+                                                           std::string_view profit_center);
+
+}  // namespace torvanek
