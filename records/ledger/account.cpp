@@ -2,7 +2,6 @@
 
 #include <vector>
 
-
 namespace torvanek {
 namespace {
 
@@ -31,7 +30,8 @@ std::optional<BudgetSlot> find_budget_slot(const Account& account, std::string_v
         if (slot.serves(division, profit_center)) return slot;
     }
     if (slots.empty() || fallback == SlotFallback::none) return std::nullopt;
-    if (fallback == SlotFallback::only_slot) return slots.size() == 1 ? std::optional(slots.front()) : std::nullopt;
+    if (fallback == SlotFallback::only_slot)
+        return slots.size() == 1 ? std::optional(slots.front()) : std::nullopt;
 
     for (const BudgetSlot& slot : slots) {
         if (fallback == SlotFallback::nearest && slot.division == division) return slot;

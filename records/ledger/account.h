@@ -46,17 +46,20 @@ struct Account {
 static_assert(sizeof(Account) == 253);
 
 struct GLACCTS : CountedFile<Account> {
-    explicit GLACCTS(Station& station, Caller caller = Caller::current()) : CountedFile(open_data_file(station, "GLACCTS", sizeof(Account), caller)) {}
+    explicit GLACCTS(Station& station, Caller caller = Caller::current())
+        : CountedFile(open_data_file(station, "GLACCTS", sizeof(Account), caller)) {}
 };
 
 /// The accounts in the order of their numbers.
 struct GLINDEX : IndexFile {
-    explicit GLINDEX(Station& station, Caller caller = Caller::current()) : IndexFile(open_data_file(station, "GLINDEX", account_number_width + sizeof(Integer), caller),
-                account_number_width) {}
+    explicit GLINDEX(Station& station, Caller caller = Caller::current())
+        : IndexFile(open_data_file(station, "GLINDEX", account_number_width + sizeof(Integer), caller),
+                    account_number_width) {}
 };
 
 std::optional<Numbered<Account>> find_account(const GLINDEX& glindex, const GLACCTS& glaccts,
-                                              std::string_view account_number, Caller caller = Caller::current());
+                                              std::string_view account_number,
+                                              Caller caller = Caller::current());
 
 /// Which other slot will do when an account has none for the division and profit centre.
 enum class SlotFallback {

@@ -1,6 +1,5 @@
 #include "records/ledger/budget.h"
 
-
 namespace torvanek {
 namespace {
 

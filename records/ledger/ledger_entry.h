@@ -53,7 +53,9 @@ struct LedgerCounters {
 /// The ledger entries of one period, 1 to 36.
 class GLBKET : public CountedFile<LedgerEntry, LedgerCounters> {
 public:
-    GLBKET(Station& station, int period, Caller caller = Caller::current()) : CountedFile(open_data_file(station, "GLBKET" + two_digits(period), sizeof(LedgerEntry), caller)), period_(period) {}
+    GLBKET(Station& station, int period, Caller caller = Caller::current())
+        : CountedFile(open_data_file(station, "GLBKET" + two_digits(period), sizeof(LedgerEntry), caller)),
+          period_(period) {}
 
     int period() const { return period_; }
 

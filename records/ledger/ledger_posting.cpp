@@ -28,7 +28,10 @@ LedgerEntry common_fields(const PostingSource& source, LedgerCounters counters) 
 }  // namespace
 
 LedgerPosting::LedgerPosting(const GLBUDGET& glbudget, const GLBKET& glbket, const PostingSource& source)
-    : glbudget_(glbudget), glbket_(glbket), source_(source), common_(common_fields(source, glbket.header())) {}
+    : glbudget_(glbudget),
+      glbket_(glbket),
+      source_(source),
+      common_(common_fields(source, glbket.header())) {}
 
 void LedgerPosting::post(const Account& account, const BudgetSlot& slot, double amount,
                          std::string_view description) {

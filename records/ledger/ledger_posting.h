@@ -23,8 +23,8 @@ struct PostingSource {
     std::string reference;
 };
 
-/// Writes the ledger entries of one document or deposit into the period of `glbket`. It lives inside an update
-/// that holds `GLBUDGET` and that file.
+/// Writes the ledger entries of one document or deposit into the period of `glbket`. It lives inside an
+/// update that holds `GLBUDGET` and that file.
 ///
 ///     LedgerPosting posting(glbudget, glbket, {.journal = Journal::cash, ...});
 ///     posting.post(bank, bank_slot, 250, description);
@@ -37,9 +37,9 @@ public:
     /// Known from the start; the counters move only with the first entry.
     float entry_number() const { return common_.entry_number; }
 
-    /// Writes one entry, a debit when `amount` is positive, at the end of the slot's chain, and adds it to the
-    /// balance of this period and of the later ones. On an income-statement account those end with the fiscal
-    /// year, except for a deposit. Throws `FileFull`.
+    /// Writes one entry, a debit when `amount` is positive, at the end of the slot's chain, and adds it to
+    /// the balance of this period and of the later ones. On an income-statement account those end with the
+    /// fiscal year, except for a deposit. Throws `FileFull`.
     void post(const Account& account, const BudgetSlot& slot, double amount, std::string_view description);
 
     bool posted_any() const { return posted_any_; }

@@ -54,7 +54,8 @@ SpecialAccounts read_special_accounts(const GLSPACCT& glspacct, Caller caller) {
     if (row_count < 0 || (row_count > 0 && !glspacct.holds(first_row_record + row_count - 1, caller)))
         glspacct.damaged("its count of product lines is impossible", caller);
     for (int i = 0; i < row_count; ++i)
-        accounts.product_line_rows.push_back(glspacct.read_as<ProductLineAccounts>(first_row_record + i, caller));
+        accounts.product_line_rows.push_back(
+            glspacct.read_as<ProductLineAccounts>(first_row_record + i, caller));
     return accounts;
 }
 

@@ -41,7 +41,8 @@ struct SpecialAccounts {
 
 /// Each special account has a fixed record.
 struct GLSPACCT : RecordFile {
-    explicit GLSPACCT(Station& station, Caller caller = Caller::current()) : RecordFile(open_data_file(station, "GLSPACCT", sizeof(ProductLineAccounts), caller)) {}
+    explicit GLSPACCT(Station& station, Caller caller = Caller::current())
+        : RecordFile(open_data_file(station, "GLSPACCT", sizeof(ProductLineAccounts), caller)) {}
 };
 
 SpecialAccounts read_special_accounts(const GLSPACCT& glspacct, Caller caller = Caller::current());

@@ -140,7 +140,8 @@ StoredPositions<Count> stored(const std::array<FormPosition, Count>& positions) 
 void read_settings(const FormRecords& records, FormLayout& layout) {
     const auto found = records.read<Settings>(settings);
     for (int i = 0; i < SlipColumn::count; ++i)
-        layout.detail_columns[records.is_invoice() ? invoice_columns[i] : i] = detail_column(found.detail_columns[i]);
+        layout.detail_columns[records.is_invoice() ? invoice_columns[i] : i] =
+            detail_column(found.detail_columns[i]);
     layout.detail_start_line = number(found.detail_start_line);
     layout.detail_line_count = number(found.detail_line_count);
     layout.detail_separator = number(found.detail_separator);
@@ -183,8 +184,9 @@ void read_header_lines(const FormRecords& records, FormLayout& layout) {
     if (records.is_invoice() && first.header_lines_marker != present) return;
 
     const auto middle = records.read<MiddleHeaderLines>(header_3);
-    layout.header_lines = {text(first.header_lines[0]), text(first.header_lines[1]), text(middle.header_lines[0]),
-                           text(middle.header_lines[1]), text(records.read<Text<30>>(header_5))};
+    layout.header_lines = {text(first.header_lines[0]), text(first.header_lines[1]),
+                           text(middle.header_lines[0]), text(middle.header_lines[1]),
+                           text(records.read<Text<30>>(header_5))};
     if (records.is_invoice()) layout.header_position = position(middle.header_position);
 }
 
@@ -213,7 +215,8 @@ FormLayout read_form_layout(const SYSPARAM& sysparam, Form form) {
     layout.heading = positions(records.read<StoredPositions<HeadingField::count>>(heading));
     layout.order_info = positions(records.read<StoredPositions<OrderInfoField::count>>(order_info));
     read_settings(records, layout);
-    layout.general_messages = {text(records.read<Text<35>>(message_1)), text(records.read<Text<35>>(message_2))};
+    layout.general_messages = {text(records.read<Text<35>>(message_1)),
+                               text(records.read<Text<35>>(message_2))};
     if (form != Form::packing_slip) read_header_lines(records, layout);
     return layout;
 }

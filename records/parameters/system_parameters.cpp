@@ -38,7 +38,8 @@ void load_division_table(Station& station, Caller caller) {
     if (count > most_divisions) {
         throw Fault(ErrorCode::damaged_file,
                     sysparam.name() + " counts " + std::to_string(count) +
-                        " divisions and profit centres; there is room for " + std::to_string(most_divisions) + ".",
+                        " divisions and profit centres; there is room for " + std::to_string(most_divisions) +
+                        ".",
                     caller);
     }
     if (count < 0 || (count > 0 && !sysparam.holds(first_division_record + count - 1, caller)))

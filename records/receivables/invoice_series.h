@@ -45,11 +45,13 @@ struct InvoicingOptions {
 };
 
 struct ARINVNUM : CountedFile<InvoiceSeries, InvoicingOptions> {
-    explicit ARINVNUM(Station& station, Caller caller = Caller::current()) : CountedFile(open_data_file(station, "ARINVNUM", sizeof(InvoiceSeries), caller)) {}
+    explicit ARINVNUM(Station& station, Caller caller = Caller::current())
+        : CountedFile(open_data_file(station, "ARINVNUM", sizeof(InvoiceSeries), caller)) {}
 };
 
 /// The series that fits with the fewest "?". Among equals it is the first, but the last of those without any.
-std::optional<Numbered<InvoiceSeries>> find_invoice_series(const ARINVNUM& arinvnum, std::string_view division,
+std::optional<Numbered<InvoiceSeries>> find_invoice_series(const ARINVNUM& arinvnum,
+                                                           std::string_view division,
                                                            std::string_view profit_center);
 
 }  // namespace torvanek

@@ -53,7 +53,8 @@ struct Receivable {
 static_assert(sizeof(Receivable) == 103);
 
 struct ARBKET : CountedFile<Receivable> {
-    explicit ARBKET(Station& station, Caller caller = Caller::current()) : CountedFile(open_data_file(station, "ARBKET", sizeof(Receivable), caller)) {}
+    explicit ARBKET(Station& station, Caller caller = Caller::current())
+        : CountedFile(open_data_file(station, "ARBKET", sizeof(Receivable), caller)) {}
 };
 
 }  // namespace torvanek

@@ -12,13 +12,15 @@ bool goes_before(const Receivable& item, const Receivable& other) {
 
 }  // namespace
 
-std::vector<Numbered<Receivable>> receivables_of(const ARBKET& arbket, const Customer& bill_to, Caller caller) {
+std::vector<Numbered<Receivable>> receivables_of(const ARBKET& arbket, const Customer& bill_to,
+                                                 Caller caller) {
     return arbket.chain(bill_to.first_receivable_transaction, &Receivable::next_record, caller);
 }
 
 bool invoice_on_file(const ARBKET& arbket, const Customer& bill_to, std::string_view invoice_number) {
     return std::ranges::any_of(receivables_of(arbket, bill_to), [&](const auto& item) {
-        return item.fields.transaction_type == ReceivableType::invoice && item.fields.document_number == invoice_number;
+        return item.fields.transaction_type == ReceivableType::invoice &&
+               item.fields.document_number == invoice_number;
     });
 }
 
@@ -32,7 +34,8 @@ RecordNumber insert_receivable(const ARBKET& arbket, const ARCUSTS& arcusts, Rec
                                Receivable item) {
     Customer bill_to = arcusts.read(billto_record);
     auto chain = receivables_of(arbket, bill_to);
-    const auto next = std::ranges::find_if(chain, [&](const auto& other) { return goes_before(item, other.fields); });
+    const auto next =
+        std::ranges::find_if(chain, [&](const auto& other) { return goes_before(item, other.fields); });
 
     item.next_record = next == chain.end() ? 0 : next->record;
     const RecordNumber record = arbket.append(item);

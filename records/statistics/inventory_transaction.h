@@ -43,7 +43,8 @@ struct InventoryTransaction {
 static_assert(sizeof(InventoryTransaction) == 200);
 
 struct INBKET : CountedFile<InventoryTransaction, CountHeader<Long, sizeof(InventoryTransaction)>> {
-    explicit INBKET(Station& station, Caller caller = Caller::current()) : CountedFile(open_data_file(station, "INBKET", sizeof(InventoryTransaction), caller)) {}
+    explicit INBKET(Station& station, Caller caller = Caller::current())
+        : CountedFile(open_data_file(station, "INBKET", sizeof(InventoryTransaction), caller)) {}
 };
 
 }  // namespace torvanek

@@ -30,7 +30,9 @@ struct ItemSales {
 static_assert(sizeof(ItemSales) == 400);
 
 struct INSALE : CountedFile<ItemSales> {
-    INSALE(Station& station, std::string_view year_code, Caller caller = Caller::current()) : CountedFile(open_data_file(station, "INSALE" + std::string(year_code), sizeof(ItemSales), caller)) {}
+    INSALE(Station& station, std::string_view year_code, Caller caller = Caller::current())
+        : CountedFile(open_data_file(station, "INSALE" + std::string(year_code), sizeof(ItemSales), caller)) {
+    }
 };
 
 }  // namespace torvanek
