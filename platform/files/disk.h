@@ -1,11 +1,76 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
+#include <span>
+
 namespace torvanek {
+
+/// A place in a file, or a number of bytes.
+using Offset = std::int64_t;
+
+struct ByteRange {
+    Offset start = 0;
+    Offset length = 0;
+
+    Offset end() const { return start + length; }
+};
+
+enum class Opening { existing_or_new, only_new, folder };
+enum class LockKind { none, shared, exclusive };
 
 /// The one seam between the file layer and the operating system, where tests make calls fail.
 class Disk {
 public:
+    /// What was asked for, or a negated `errno`.
+    using Result = std::int64_t;
+
     virtual ~Disk() = default;
+
+    /// Gives a descriptor that no child process inherits.
+    virtual Result open(const std::filesystem::path& path, Opening opening) = 0;
+    virtual void close(int file) = 0;
+    virtual bool exists(const std::filesystem::path& path) = 0;
+    virtual Result rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    virtual Result remove(const std::filesystem::path& path) = 0;
+
+    /// Gives 1 when `path` still leads to the open file, else 0.
+    virtual Result is_at(int file, const std::filesystem::path& path) = 0;
+    virtual Result size(int file) = 0;
+
+    /// Gives the number of bytes read, which falls short only at the end of the file.
+    virtual Result read(int file, Offset offset, std::span<std::byte> bytes) = 0;
+    virtual Result write(int file, Offset offset, std::span<const std::byte> bytes) = 0;
+
+    /// Sets space aside, where the file system can, without changing the file's length.
+    virtual Result reserve(int file, ByteRange range) = 0;
+    virtual Result truncate(int file, Offset size) = 0;
+    virtual Result flush(int file) = 0;
+
+    /// Gives `file` the group and the permissions of `model`, as far as this user may.
+    virtual void copy_access(int model, int file) = 0;
+
+    /// Never waits: gives 1 when the range is now locked as asked, 0 when another holder is in the way.
+    /// Locks belong to the open file, so they end with it and with the process.
+    virtual Result lock(int file, ByteRange range, LockKind kind) = 0;
+};
+
+class SystemDisk : public Disk {
+public:
+    Result open(const std::filesystem::path& path, Opening opening) override;
+    void close(int file) override;
+    bool exists(const std::filesystem::path& path) override;
+    Result rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+    Result remove(const std::filesystem::path& path) override;
+    Result is_at(int file, const std::filesystem::path& path) override;
+    Result size(int file) override;
+    Result read(int file, Offset offset, std::span<std::byte> bytes) override;
+    Result write(int file, Offset offset, std::span<const std::byte> bytes) override;
+    Result reserve(int file, ByteRange range) override;
+    Result truncate(int file, Offset size) override;
+    Result flush(int file) override;
+    void copy_access(int model, int file) override;
+    Result lock(int file, ByteRange range, LockKind kind) override;
 };
 
 }  // namespace torvanek

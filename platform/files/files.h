@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -8,13 +9,20 @@
 
 #include "platform/clock.h"
 #include "platform/fault.h"
+#include "platform/files/attempts.h"
 #include "platform/files/disk.h"
 #include "platform/files/fields.h"
+#include "platform/files/update_log.h"
 
 namespace torvanek {
 
 /// A record's place in its file, from 1. Every link in the files is one of these; 0 ends a chain.
 using RecordNumber = int;
+
+class OpenFile;
+
+/// Where a record lies in the file of that name. A record below 1 is error 63.
+ByteRange place_of(RecordNumber record, int record_length, const std::string& file);
 
 /// A file of fixed-length records that stations share. This is a handle: copies are cheap, and all of them
 /// see the writes of the update in hand. It is good until `Files::close_all`.
@@ -52,6 +60,15 @@ public:
 
     /// Throws error 63 with "<name> is damaged: <what>."
     [[noreturn]] void damaged(std::string_view what, Caller caller = Caller::current()) const;
+
+private:
+    friend class Files;
+    friend class Update;
+
+    RecordFile(std::shared_ptr<OpenFile> file, int record_length);
+
+    std::shared_ptr<OpenFile> file_;
+    int record_length_;
 };
 
 /// One station's view of the data folder: its open files, its locks and the update log.
@@ -59,7 +76,12 @@ class Files {
 public:
     /// Touches nothing until it is first used. Files in use, and other failures, go to `trap`.
     Files(std::filesystem::path folder, Disk& disk, Clock& clock, const Trap& trap);
+
+    /// Empties the log if it can; what it cannot, the next station does.
     ~Files();
+
+    Files(const Files&) = delete;
+    Files& operator=(const Files&) = delete;
 
     /// Opens a file of the data folder, creating it when it is missing. A `\` in the path is a `/`.
     /// Opening it again is cheap.
@@ -77,6 +99,24 @@ public:
     /// Until this call a file counts as open, and no other station can replace it: record numbers travel
     /// from program to program. The menu does this.
     void close_all();
+
+private:
+    friend class Update;
+    friend class WorkFile;
+
+    template <class Operation>
+    auto trapped(Caller caller, Operation operation) const {
+        return with_retries(trap_, [&] { return on_behalf_of(caller, operation); });
+    }
+
+    std::shared_ptr<OpenFile> open_shared(const std::string& name);
+
+    DataFolder folder_;
+    Clock& clock_;
+    const Trap& trap_;
+    UpdateLog log_;
+    std::map<std::string, std::shared_ptr<OpenFile>, std::less<>> open_;
+    bool updating_ = false;
 };
 
 }  // namespace torvanek

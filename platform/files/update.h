@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/files/files.h"
@@ -49,6 +50,27 @@ public:
     /// Makes every write happen, durably, and releases the locks. When it throws, either nothing was
     /// written or the fault's sentence says that the work is saved and will be completed.
     void commit(Caller caller = Caller::current());
+
+private:
+    struct Replacement {
+        std::shared_ptr<OpenFile> old_file;
+        std::shared_ptr<OpenFile> new_file;
+    };
+
+    void take_locks(const std::vector<Lock>& locks);
+    static bool try_lock(const Lock& lock);
+    bool is_replaced(const OpenFile& file) const;
+    LogEntry prepare_entry() const;
+    void make(Caller caller);
+    void adopt_replacements();
+    void release() noexcept;
+    void end() noexcept;
+
+    Files& files_;
+    /// The locked files, each once.
+    std::vector<std::shared_ptr<OpenFile>> locked_;
+    std::vector<Replacement> replacements_;
+    bool ended_ = false;
 };
 
 }  // namespace torvanek

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -39,6 +40,13 @@ public:
     void write_as(RecordNumber record, const Record& fields, Caller caller = Caller::current()) {
         write_bytes(record, std::as_bytes(std::span(&fields, 1)), caller);
     }
+
+private:
+    const DataFolder& folder_;
+    int record_length_;
+    int attempt_ = 0;
+    std::string name_;
+    std::optional<DiskFile> file_;
 };
 
 }  // namespace torvanek

@@ -1,0 +1,143 @@
+#include "platform/files/disk_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
+#include "platform/fault.h"
+
+namespace torvanek {
+namespace {
+
+constexpr int no_descriptor = -1;
+
+ErrorCode code_for(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return ErrorCode::disk_full;
+        // A missing file is created, so it is its folder that is missing.
+        case ENOENT:
+        case ENOTDIR: return ErrorCode::path_not_found;
+        default: return ErrorCode::other_failure;
+    }
+}
+
+Disk::Result checked(Disk::Result result, const char* action, const std::string& name) {
+    if (result >= 0) return result;
+    const int error = static_cast<int>(-result);
+    throw Fault(code_for(error), std::string("Cannot ") + action + " " + name + ": " +
+                                     std::generic_category().message(error) + ".");
+}
+
+}  // namespace
+
+DiskFile::DiskFile(Disk& disk, int descriptor, std::string name)
+    : disk_(disk), descriptor_(descriptor), name_(std::move(name)) {}
+
+DiskFile::DiskFile(DiskFile&& other) noexcept
+    : DiskFile(other.disk_, std::exchange(other.descriptor_, no_descriptor), std::move(other.name_)) {}
+
+DiskFile::~DiskFile() {
+    if (descriptor_ != no_descriptor) disk_.close(descriptor_);
+}
+
+Offset DiskFile::size() const {
+    return checked(disk_.size(descriptor_), "read", name_);
+}
+
+void DiskFile::read(Offset offset, std::span<std::byte> bytes) const {
+    const Offset count = checked(disk_.read(descriptor_, offset, bytes), "read", name_);
+    std::fill(bytes.begin() + count, bytes.end(), std::byte{});
+}
+
+void DiskFile::write(Offset offset, std::span<const std::byte> bytes) const {
+    checked(disk_.write(descriptor_, offset, bytes), "write", name_);
+}
+
+void DiskFile::reserve(ByteRange range) const {
+    checked(disk_.reserve(descriptor_, range), "extend", name_);
+}
+
+void DiskFile::truncate(Offset size) const {
+    checked(disk_.truncate(descriptor_, size), "shorten", name_);
+}
+
+void DiskFile::flush() const {
+    checked(disk_.flush(descriptor_), "write", name_);
+}
+
+void DiskFile::copy_access_from(const DiskFile& model) const {
+    disk_.copy_access(model.descriptor_, descriptor_);
+}
+
+bool DiskFile::try_lock(ByteRange range, LockKind kind) const {
+    return checked(disk_.lock(descriptor_, range, kind), "lock", name_) != 0;
+}
+
+void DiskFile::relax_lock(ByteRange range, LockKind kind) const noexcept {
+    disk_.lock(descriptor_, range, kind);
+}
+
+void DiskFile::swap_contents(DiskFile& other) noexcept {
+    std::swap(descriptor_, other.descriptor_);
+}
+
+DataFolder::DataFolder(std::filesystem::path path, Disk& disk)
+    : path_(absolute(path.empty() ? "." : path).lexically_normal()), disk_(disk) {}
+
+std::optional<std::string> DataFolder::find_name(std::string_view path) const {
+    std::string spelled(path);
+    std::replace(spelled.begin(), spelled.end(), '\\', '/');
+    const auto name = (path_ / spelled).lexically_normal().lexically_relative(path_);
+    const bool inside = name.has_filename() && name != "." && *name.begin() != "..";
+    if (!inside || spelled.find('\0') != std::string::npos) return std::nullopt;
+    return name.string();
+}
+
+std::string DataFolder::name_of(std::string_view path) const {
+    if (const auto name = find_name(path)) return *name;
+    throw Fault(ErrorCode::path_not_found, std::string(path) + " is not a file of the data folder.");
+}
+
+bool DataFolder::has(const std::string& name) const {
+    return disk_.exists(path_ / name);
+}
+
+bool DataFolder::still_has(const DiskFile& file) const {
+    return checked(disk_.is_at(file.descriptor_, path_ / file.name_), "open", file.name_) != 0;
+}
+
+DiskFile DataFolder::open(const std::string& name) const {
+    return opened(disk_.open(path_ / name, Opening::existing_or_new), name);
+}
+
+std::optional<DiskFile> DataFolder::create(const std::string& name) const {
+    const Disk::Result result = disk_.open(path_ / name, Opening::only_new);
+    if (result == -EEXIST) return std::nullopt;
+    return opened(result, name);
+}
+
+void DataFolder::rename(const std::string& from, const std::string& to) const {
+    const Disk::Result result = disk_.rename(path_ / from, path_ / to);
+    if (result != -ENOENT) checked(result, "replace", to);
+}
+
+void DataFolder::discard(const std::string& name) const {
+    disk_.remove(path_ / name);
+}
+
+void DataFolder::flush_names(const std::string& subfolder) const {
+    opened(disk_.open(path_ / subfolder, Opening::folder), "the data folder").flush();
+}
+
+DiskFile DataFolder::opened(Disk::Result result, const std::string& name) const {
+    return {disk_, static_cast<int>(checked(result, "open", name)), name};
+}
+
+std::string subfolder_of(const std::string& name) {
+    return std::filesystem::path(name).parent_path();
+}
+
+}  // namespace torvanek

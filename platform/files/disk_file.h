@@ -1,0 +1,89 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/files/disk.h"
+
+// The calls of `Disk` by name within the data folder. A failure is a `Fault` that names the file.
+
+namespace torvanek {
+
+/// An open descriptor, closed when this object goes.
+class DiskFile {
+public:
+    DiskFile(Disk& disk, int descriptor, std::string name);
+    DiskFile(DiskFile&& other) noexcept;
+    DiskFile& operator=(DiskFile&&) = delete;
+    ~DiskFile();
+
+    Offset size() const;
+
+    /// Bytes past the end read as zero.
+    void read(Offset offset, std::span<std::byte> bytes) const;
+    void write(Offset offset, std::span<const std::byte> bytes) const;
+    void reserve(ByteRange range) const;
+    void truncate(Offset size) const;
+    void flush() const;
+    void copy_access_from(const DiskFile& model) const;
+
+    /// False when another station is in the way; a lock already held on the range then stays.
+    bool try_lock(ByteRange range, LockKind kind) const;
+
+    /// Weakens a lock that is held, which nothing can refuse.
+    void relax_lock(ByteRange range, LockKind kind) const noexcept;
+
+    /// Trades descriptors with `other`. Each keeps its name.
+    void swap_contents(DiskFile& other) noexcept;
+
+private:
+    friend class DataFolder;
+
+    Disk& disk_;
+    int descriptor_;
+    std::string name_;
+};
+
+/// The folder that holds a company's files. A name is relative to it, and the only spelling of its file.
+class DataFolder {
+public:
+    DataFolder(std::filesystem::path path, Disk& disk);
+
+    /// The name of the file at `path`, in which a `\` is a `/`; none when it leads out of the folder.
+    std::optional<std::string> find_name(std::string_view path) const;
+
+    /// The same, but a path that leads out of the folder is error 76.
+    std::string name_of(std::string_view path) const;
+
+    bool has(const std::string& name) const;
+
+    /// Whether the name of `file` still leads to it.
+    bool still_has(const DiskFile& file) const;
+
+    /// Creates the file when it is missing.
+    DiskFile open(const std::string& name) const;
+
+    /// None when the file is already there.
+    std::optional<DiskFile> create(const std::string& name) const;
+
+    /// Does nothing when `from` is gone.
+    void rename(const std::string& from, const std::string& to) const;
+
+    /// Deletes a file that nothing depends on, if it can.
+    void discard(const std::string& name) const;
+
+    /// Makes the creations and renames in a folder durable. "" is the data folder itself.
+    void flush_names(const std::string& subfolder = "") const;
+
+private:
+    DiskFile opened(Disk::Result result, const std::string& name) const;
+
+    std::filesystem::path path_;
+    Disk& disk_;
+};
+
+/// The folder of a name, for `flush_names`.
+std::string subfolder_of(const std::string& name);
+
+}  // namespace torvanek

@@ -1,0 +1,101 @@
+#include "platform/files/files.h"
+
+#include "platform/files/open_file.h"
+#include "platform/signals.h"
+
+namespace torvanek {
+
+ByteRange place_of(RecordNumber record, int record_length, const std::string& file) {
+    if (record < 1)
+        throw Fault(ErrorCode::damaged_file, file + " has no record " + std::to_string(record) + ".");
+    return {Offset{record - 1} * record_length, record_length};
+}
+
+RecordFile::RecordFile(std::shared_ptr<OpenFile> file, int record_length)
+    : file_(std::move(file)), record_length_(record_length) {}
+
+const std::string& RecordFile::name() const {
+    return file_->name();
+}
+
+int RecordFile::record_length() const {
+    return record_length_;
+}
+
+int RecordFile::length(Caller caller) const {
+    const Offset size = on_behalf_of(caller, [&] { return file_->size(); });
+    const Offset records = (size + record_length_ - 1) / record_length_;
+    if (records > std::numeric_limits<RecordNumber>::max()) damaged("it is impossibly long", caller);
+    return static_cast<int>(records);
+}
+
+bool RecordFile::holds(RecordNumber record, Caller caller) const {
+    if (record < 1) return false;
+    return on_behalf_of(caller,
+                        [&] { return file_->reaches(place_of(record, record_length_, name()).start + 1); });
+}
+
+void RecordFile::read_bytes(RecordNumber record, std::span<std::byte> bytes, Caller caller) const {
+    on_behalf_of(caller, [&] { file_->read(place_of(record, record_length_, name()).start, bytes); });
+}
+
+void RecordFile::write_bytes(RecordNumber record, std::span<const std::byte> bytes, Caller caller) const {
+    on_behalf_of(caller, [&] { file_->write(place_of(record, record_length_, name()).start, bytes); });
+}
+
+void RecordFile::damaged(std::string_view what, Caller caller) const {
+    throw Fault(ErrorCode::damaged_file, name() + " is damaged: " + std::string(what) + ".", caller);
+}
+
+Files::Files(std::filesystem::path folder, Disk& disk, Clock& clock, const Trap& trap)
+    : folder_(std::move(folder), disk), clock_(clock), trap_(trap), log_(folder_, clock) {}
+
+Files::~Files() {
+    for (const auto& [name, file] : open_) file->close();
+    try {
+        if (log_.joined()) log_.empty();
+    } catch (const Fault&) {
+    } catch (const Interrupted&) {
+    }
+}
+
+RecordFile Files::open(std::string_view path, int record_length, Caller caller) {
+    if (record_length < 1) throw std::logic_error("A record needs a length.");
+    if (const auto known = open_.find(path); known != open_.end()) return {known->second, record_length};
+    return trapped(caller, [&] {
+        const std::string name = folder_.name_of(path);
+        if (!open_.contains(name)) open_.emplace(name, open_shared(name));
+        return RecordFile(open_.at(name), record_length);
+    });
+}
+
+std::shared_ptr<OpenFile> Files::open_shared(const std::string& name) {
+    for (Patience patience(clock_);; patience.wait_for(name)) {
+        auto file = std::make_shared<OpenFile>(name, folder_.open(name), OpenFile::Use::shared);
+        if (!file->try_mark_open()) continue;
+        // No replacement can begin now, but one may have just ended, or be waiting in the log.
+        log_.recover();
+        if (folder_.still_has(file->on_disk())) return file;
+    }
+}
+
+bool Files::exists(std::string_view path) const {
+    const auto name = folder_.find_name(path);
+    return name && folder_.has(*name);
+}
+
+void Files::recover(Caller caller) {
+    trapped(caller, [&] { log_.recover(); });
+}
+
+void Files::empty_log(Caller caller) {
+    trapped(caller, [&] { log_.empty(); });
+}
+
+void Files::close_all() {
+    if (updating_) throw std::logic_error("Files are closed inside an update.");
+    for (const auto& [name, file] : open_) file->close();
+    open_.clear();
+}
+
+}  // namespace torvanek

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "platform/clock.h"
+#include "platform/fault.h"
+#include "platform/files/disk_file.h"
+#include "platform/files/log_entry.h"
+
+namespace torvanek {
+
+/// A failure that came too late to stop an update: the log has it, and recovery will finish it.
+struct UnfinishedUpdate : Fault {
+    explicit UnfinishedUpdate(const Fault& cause)
+        : Fault(cause.code, std::string(cause.what()) + " The work is saved and will be completed.") {}
+};
+
+/// The log through which all stations of a folder change its files; docs/files.md explains it. Each call
+/// takes the log's lock for as long as it needs it, and is error 70 when it cannot get it.
+class UpdateLog {
+public:
+    static constexpr const char* name = "UPDATES.LOG";
+
+    /// Gives the open file that a write names.
+    using FileFinder = std::function<const DiskFile&(std::string_view name)>;
+
+    UpdateLog(const DataFolder& folder, Clock& clock) : folder_(folder), clock_(clock) {}
+
+    /// Whether this station has used the log.
+    bool joined() const { return joined_; }
+
+    /// Finishes an entry that is not done and cuts off a torn one.
+    void recover();
+
+    /// Recovers, makes the data files durable and leaves the log without entries.
+    void empty();
+
+    /// Empties the log so that not even a power failure brings an entry back. An old entry must never be
+    /// replayed onto a replacement, nor rename one that is half built.
+    void empty_for_replacement();
+
+    /// Logs the entry and carries it out. After any fault but `UnfinishedUpdate`, none of it happens.
+    void commit(const LogEntry& entry, const FileFinder& find);
+
+private:
+    class Turn;
+
+    void join();
+    Offset end() const;
+    Offset done_end() const;
+    void mark_done(Offset end) const;
+
+    /// Visits the sound entries from `start` on, and gives their end.
+    Offset read_entries(Offset start, const std::function<void(const LogEntry&)>& visit) const;
+
+    // These need the log's lock.
+    Offset finish_pending() const;
+    Offset replay(Offset start) const;
+    Offset append(Offset end, const LogEntry& entry) const;
+    void carry_out(const LogEntry& entry, const FileFinder& find) const;
+    void flush_files_and_clear() const;
+
+    const DataFolder& folder_;
+    Clock& clock_;
+    std::optional<DiskFile> file_;
+    bool joined_ = false;
+};
+
+}  // namespace torvanek
