@@ -111,6 +111,8 @@ struct SHAREDBLOCK : ControlStrings {
     PortSettings port_settings;
     bool condensed_reports = false;
     bool print_to_screen = false;
+    /// The printer's control strings while `print_to_screen` keeps them out of a report file.
+    ControlStrings strings_set_aside;
     int form_length = 66;
 
     bool color_display = true;

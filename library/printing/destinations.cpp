@@ -1,0 +1,135 @@
+#include "library/printing/destinations.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "library/printing/printer_models.h"
+#include "library/printing/printer_setup.h"
+#include "library/printing/setup_variant.h"
+#include "library/screen/field_editor.h"
+#include "library/screen/messages.h"
+#include "library/screen/screen_memory.h"
+#include "library/screen/screen_text.h"
+#include "library/windows/option_window.h"
+#include "platform/printing/report_file.h"
+
+namespace torvanek {
+namespace {
+
+constexpr std::array<std::string_view, 4> port_names = {"LPT1", "LPT2", "COM1", "COM2"};
+constexpr int endless_form = 32000;
+
+constexpr Position file_prompt_at = {17, 7};
+constexpr int file_prompt_width = 68;
+constexpr Field file_name_field = {.at = {17, 45}, .length = 30, .upper = true};
+
+void tell(Station& station, std::string_view message) {
+    const SavedScreen covered(station.screen, whole_row(Screen::rows));
+    station.screen.color(normal_colors(station.shared));
+    blank_row(station, Screen::rows);
+    show_message(station, message, Screen::rows);
+}
+
+void run_spool_command(Station& station, std::string_view spool_name) {
+    station.running.spool_name = spool_name;
+    const std::string script = upper_case(spool_name) + ".BAT";
+    if (setup_variant(station.running).announces_spool) {
+        tell(station, "Will execute network spool command in " + script + ".");
+    }
+    if (has_working_file(station, script) &&
+        !station.shell.run_script(station.folders.working / script, {})) {
+        tell(station, "The spool command in " + script + " failed.");
+    }
+}
+
+bool lead_to_file(Station& station, const std::filesystem::path& file, const std::string& name) {
+    // A job in hand that fails is a matter for the trap, and no fault of this file.
+    station.printer.deliver();
+    try {
+        station.printer.use_file(file);
+        return true;
+    } catch (const Fault&) {
+        tell(station, "File '" + name + "' cannot be created.");
+        return false;
+    }
+}
+
+/// Other programs find the last report by the name in `REPORT.RND`.
+void record_file_name(Station& station, const std::string& name) {
+    station.running.report_file_name = name;
+    with_retries(station.trap, [&] {
+        const auto file = create_report_file(station.folders.working / "REPORT.RND", Caller::current());
+        file->write(name + "\r\n", Caller::current());
+        file->deliver(Caller::current());
+    });
+}
+
+void blank_file_prompt(Station& station) {
+    show_in(station, normal_colors(station.shared), file_prompt_at, blanks(file_prompt_width));
+}
+
+bool may_replace(Station& station, const std::string& name) {
+    blank_file_prompt(station);
+    return SPYESNO(station, "File '" + name + "' exists, delete it",
+                   {.row = file_prompt_at.row, .column = file_prompt_at.column});
+}
+
+void lead_to_named_file(Station& station) {
+    const SavedScreen covered(station.screen, whole_row(file_prompt_at.row));
+    while (true) {
+        blank_file_prompt(station);
+        station.screen.print(file_prompt_at, "File name (e.g. D:\\123\\INCOME91.WK1):");
+        const std::string name =
+            trim_right(SPINPUT(station, file_name_field, station.running.report_file_name).text);
+        record_file_name(station, name);
+        if (name.empty()) continue;
+
+        std::string path = name;
+        std::ranges::replace(path, '\\', '/');
+        if (has_working_file(station, path) && !may_replace(station, name)) continue;
+        if (lead_to_file(station, station.folders.working / path, name)) return;
+    }
+}
+
+}  // namespace
+
+void lead_to_port(Station& station) {
+    const auto* port = std::ranges::find(port_names, station.shared.printer_port);
+    station.printer.use_port(port == port_names.end() ? port_names.front() : *port);
+}
+
+void switch_port(Station& station) {
+    const SetupVariant& variant = setup_variant(station.running);
+    OptionWindow window = {.title = "Printer Ports", .style = OptionStyle::lettered};
+    for (const PortChoice& port : variant.ports) window.options.emplace_back(port.entry);
+
+    const int choice = SPOPTWIN(station, window).choice;
+    const PortChoice chosen =
+        choice > 0 ? variant.ports[choice - 1] : PortChoice{.port = variant.default_port};
+    if (!chosen.port.empty()) station.shared.printer_port = chosen.port;
+    if (!chosen.spool_name.empty()) run_spool_command(station, chosen.spool_name);
+}
+
+bool print_to_file(Station& station) {
+    if (setup_variant(station.running).names_report_file) {
+        lead_to_named_file(station);
+    } else if (const auto file = screen_report_path(station); !lead_to_file(station, file, file.filename())) {
+        return false;
+    }
+    SHAREDBLOCK& shared = station.shared;
+    shared.strings_set_aside = std::exchange<ControlStrings>(shared, {});
+    shared.form_length = endless_form;
+    shared.print_to_screen = true;
+    return true;
+}
+
+void return_from_file(Station& station) {
+    SHAREDBLOCK& shared = station.shared;
+    if (!shared.print_to_screen) return;
+    shared.print_to_screen = false;
+    shared.form_length = shared.port_settings.form_length;
+    static_cast<ControlStrings&>(shared) = shared.strings_set_aside;
+    set_control_strings(shared, printer_list(station.running));
+}
+
+}  // namespace torvanek
