@@ -1,0 +1,88 @@
+#include "library/common/paths.h"
+#include "library/error_trap.h"
+#include "platform/files/update.h"
+#include "tests/support/test_station.h"
+
+namespace torvanek {
+namespace {
+
+using Programs = StationTest;
+
+Handover change_a_file(Station& station) {
+    const RecordFile file = open_data_file(station, "IVTOP", 4);
+    Update update(station.files, {file});
+    file.write_as(1, Text<4>("done"));
+    update.commit();
+    return {"MENU"};
+}
+
+TEST_F(Programs, RightsFollowTheUserLevel) {
+    struct Case {
+        const char *level, *program;
+        bool allowed;
+    };
+    for (const Case& each : {Case{"9", "OEFM", true}, {"7", "OEMN", false}, {"2", "OEDC", true}, {"2", "OEPS", false},
+                             {"", "OEHD", false}, {"98", "OEHD", false}}) {
+        shared.user_level = each.level;
+        const Script script = each.allowed ? Script{} : Script{{"User is not authorized to use this routine.", " "}};
+        EXPECT_EQ(play(script, [&] { return SPIVPASS(station, each.program); }), each.allowed);
+    }
+    shared.user_level = "9";
+    EXPECT_FALSE(SPIVPASS(station, "OEXX"));
+}
+
+struct FileInUse : StationTest {
+    FileInUse() { held.emplace(other.station.files, std::vector<Lock>{open_data_file(other.station, "IVTOP", 4)}); }
+
+    TestStation other{folder.path()};
+    std::optional<Update> held;
+};
+
+TEST_F(FileInUse, ALockReleasedInTimeNeedsNoQuestion) {
+    const double start = clock.seconds;
+    clock.while_asleep = [&] {
+        if (clock.seconds > start + 15) held.reset();
+    };
+    EXPECT_EQ(run("OEHD", change_a_file, {}), "MENU");
+    EXPECT_EQ(folder.read("IVTOP.RND"), "done");
+    EXPECT_EQ(shared.lock_wait_seconds, 20);
+}
+
+TEST_F(FileInUse, TheUserIsAskedAfterEachFullWaitAcrossMidnightToo) {
+    clock.seconds = seconds_per_day - 10;
+    double start = clock.seconds;
+    const auto waited_in_full = [&] {
+        EXPECT_NEAR(clock.seconds - start, 21.5, 1.5);
+        start = clock.seconds;
+    };
+    const Script script = {{"     File is in use in program OEHD line", "x 1y", waited_in_full},
+                           {". Do you wish to wait? ", "n", waited_in_full}};
+    EXPECT_EQ(run("OEHD", change_a_file, script), "TORVANEK");
+    EXPECT_EQ(terminal.bells, 2);
+    EXPECT_EQ(row(25), "");
+    EXPECT_EQ(folder.read("IVTOP.RND"), "");
+
+    EXPECT_EQ(run("OEPB", change_a_file, {{"Do you wish to wait (Y/N)? ", "Y", [&] { held.reset(); }}}), "MENU");
+}
+
+TEST_F(Programs, TheTrapRetriesOnlyWhatMayPass) {
+    int attempts = 0;
+    const auto failing = [&](ErrorCode code, int times) {
+        attempts = 0;
+        with_retries(station.trap, [&] {
+            if (++attempts <= times) throw Fault(code, "");
+        });
+    };
+    failing(ErrorCode::device_fault, 3);
+    EXPECT_THROW(failing(ErrorCode::device_fault, 4), Fault);
+    play({{"Printer is not ready.  Press <space>", " "}}, [&] { failing(ErrorCode::printer_not_ready, 1); });
+    EXPECT_THROW(failing(ErrorCode::disk_full, 1), Fault);
+    EXPECT_EQ(attempts, 1);
+
+    Fault missing(ErrorCode::file_not_found, "");
+    missing.line = 1200;
+    EXPECT_EQ(error_report(missing), "Error code   53 occured at line  1200.");
+}
+
+}  // namespace
+}  // namespace torvanek
