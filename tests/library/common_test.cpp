@@ -115,9 +115,11 @@ TEST_F(FileSorting, MovesWholeRecords) {
     struct Record {
         Text<1> rest, key;
     };
-    WorkFile file(station.files, [&](int) { return FNNEWPATH(shared, "WORK"); }, sizeof(Record));
+    WorkFile file(
+        station.files, [&](int) { return FNNEWPATH(shared, "WORK"); }, sizeof(Record));
     int count = 0;
-    for (const Record& record : {Record{"x", "C"}, Record{"y", "A"}, Record{"z", "B"}}) file.write_as(++count, record);
+    for (const Record& record : {Record{"x", "C"}, Record{"y", "A"}, Record{"z", "B"}})
+        file.write_as(++count, record);
     SPEHEAPS<Record>(file, count, &Record::key);
     EXPECT_EQ(file.read_as<Text<6>>(1).view(), "yAzBxC");
 }

@@ -41,7 +41,8 @@ TEST(Dates, Texts) {
 TEST(FiscalPeriods, RunFromTheFirstMonthToTheEndOf1999) {
     SHAREDBLOCK shared;
     shared.fiscal_years = calendar_fiscal_years("9707");
-    const std::pair<const char*, int> cases[] = {{"970630", 1}, {"970731", 1}, {"970801", 2}, {"980701", 13}, {"991231", 30}};
+    const std::pair<const char*, int> cases[] = {
+        {"970630", 1}, {"970731", 1}, {"970801", 2}, {"980701", 13}, {"991231", 30}};
     for (const auto& [date, period] : cases) EXPECT_EQ(fiscal_period(shared, date), period) << date;
     EXPECT_FALSE(within_fiscal_years(shared, "970630"));
     EXPECT_TRUE(within_fiscal_years(shared, "970701"));

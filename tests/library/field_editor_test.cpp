@@ -34,7 +34,8 @@ TEST_F(FieldEditor, KeysEditTheValue) {
     };
     for (Case each : cases) {
         each.field.at = {5, 10};
-        const Entry entry = play({{"", each.typed}}, [&] { return SPINPUT(station, each.field, each.before); });
+        const Entry entry =
+            play({{"", each.typed}}, [&] { return SPINPUT(station, each.field, each.before); });
         EXPECT_EQ(entry.text, each.after) << each.typed;
         EXPECT_EQ(entry.key, each.key) << each.typed;
     }

@@ -21,10 +21,15 @@ TEST_F(Programs, RightsFollowTheUserLevel) {
         const char *level, *program;
         bool allowed;
     };
-    for (const Case& each : {Case{"9", "OEFM", true}, {"7", "OEMN", false}, {"2", "OEDC", true}, {"2", "OEPS", false},
-                             {"", "OEHD", false}, {"98", "OEHD", false}}) {
+    for (const Case& each : {Case{"9", "OEFM", true},
+                             {"7", "OEMN", false},
+                             {"2", "OEDC", true},
+                             {"2", "OEPS", false},
+                             {"", "OEHD", false},
+                             {"98", "OEHD", false}}) {
         shared.user_level = each.level;
-        const Script script = each.allowed ? Script{} : Script{{"User is not authorized to use this routine.", " "}};
+        const Script script =
+            each.allowed ? Script{} : Script{{"User is not authorized to use this routine.", " "}};
         EXPECT_EQ(play(script, [&] { return SPIVPASS(station, each.program); }), each.allowed);
     }
     shared.user_level = "9";
@@ -32,7 +37,9 @@ TEST_F(Programs, RightsFollowTheUserLevel) {
 }
 
 struct FileInUse : StationTest {
-    FileInUse() { held.emplace(other.station.files, std::vector<Lock>{open_data_file(other.station, "IVTOP", 4)}); }
+    FileInUse() {
+        held.emplace(other.station.files, std::vector<Lock>{open_data_file(other.station, "IVTOP", 4)});
+    }
 
     TestStation other{folder.path()};
     std::optional<Update> held;
@@ -62,7 +69,8 @@ TEST_F(FileInUse, TheUserIsAskedAfterEachFullWaitAcrossMidnightToo) {
     EXPECT_EQ(row(25), "");
     EXPECT_EQ(folder.read("IVTOP.RND"), "");
 
-    EXPECT_EQ(run("OEPB", change_a_file, {{"Do you wish to wait (Y/N)? ", "Y", [&] { held.reset(); }}}), "MENU");
+    EXPECT_EQ(run("OEPB", change_a_file, {{"Do you wish to wait (Y/N)? ", "Y", [&] { held.reset(); }}}),
+              "MENU");
 }
 
 TEST_F(Programs, TheTrapRetriesOnlyWhatMayPass) {

@@ -31,7 +31,8 @@ TEST_F(Screens, AMessageOfMoreThanFiftyCharactersTakesTwoRows) {
 
 TEST_F(Screens, AQuestionIsCentredAndTakesOnlyYesOrNo) {
     const std::string question(30, 'q');
-    EXPECT_TRUE(play({{"(y/n)?", "x\r{esc}1"}}, [&] { return SPYESNO(station, question, {.clear_after = false}); }));
+    EXPECT_TRUE(
+        play({{"(y/n)?", "x\r{esc}1"}}, [&] { return SPYESNO(station, question, {.clear_after = false}); }));
     EXPECT_EQ(row(24), blanks(19) + question + " (y/n)? Yes");
     EXPECT_FALSE(play({{"(y/n)?", "0"}}, [&] { return SPYESNO(station, question); }));
     EXPECT_EQ(row(24), "");

@@ -64,12 +64,12 @@ struct TestStation {
     SHAREDBLOCK& shared = station.shared;
 };
 
-struct DataFolder {
+struct WithFolder {
     TemporaryFolder folder;
 };
 
 /// A fixture: one station on an empty data folder.
-struct StationTest : testing::Test, DataFolder, TestStation {
+struct StationTest : testing::Test, WithFolder, TestStation {
     StationTest() : TestStation(folder.path()) {}
 };
 
