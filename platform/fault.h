@@ -22,6 +22,9 @@ enum class ErrorCode {
     path_not_found = 76,
 };
 
+/// The code for the `errno` of a failed call on a file.
+ErrorCode code_for(int error);
+
 /// A failed file, device or printer operation. `what()` is one plain sentence: which file, what is wrong.
 struct Fault : std::runtime_error {
     Fault(ErrorCode error, const std::string& sentence, Caller caller = Caller::current())

@@ -19,6 +19,10 @@ std::uint8_t attribute_of(Colors colors) {
     return (colors.foreground & 15) | (colors.background & 7) << 4 | (colors.foreground & 16) << 3;
 }
 
+Colors colors_of(std::uint8_t attribute) {
+    return {.foreground = (attribute & 15) | (attribute >> 3 & 16), .background = attribute >> 4 & 7};
+}
+
 void Screen::clear() {
     cells_.fill({' ', attribute_of(colors_)});
     cursor_ = {1, 1};

@@ -34,6 +34,7 @@ struct Cell {
 };
 
 std::uint8_t attribute_of(Colors colors);
+Colors colors_of(std::uint8_t attribute);
 
 /// The 80 by 25 text screen, in memory. What is written outside it is dropped; nothing wraps or scrolls.
 class Screen {

@@ -12,18 +12,6 @@ namespace {
 
 constexpr int no_descriptor = -1;
 
-ErrorCode code_for(int error) {
-    switch (error) {
-        case ENOSPC:
-        case EDQUOT:
-        case EFBIG: return ErrorCode::disk_full;
-        // A missing file is created, so it is its folder that is missing.
-        case ENOENT:
-        case ENOTDIR: return ErrorCode::path_not_found;
-        default: return ErrorCode::other_failure;
-    }
-}
-
 Disk::Result checked(Disk::Result result, const char* action, const std::string& name) {
     if (result >= 0) return result;
     const int error = static_cast<int>(-result);

@@ -3,62 +3,56 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
+#include <system_error>
 #include <tuple>
+
+#include "platform/printing/job_file.h"
 
 namespace torvanek {
 namespace {
 
+template <class Operation>
+auto on_file(const std::string& name, Caller caller, Operation operation) {
+    try {
+        return operation();
+    } catch (const std::system_error& error) {
+        throw Fault(code_for(error.code().value()), "Cannot write " + name + ": " + error.code().message() + ".",
+                    caller);
+    }
+}
+
 class ReportFile final : public PrintJob {
 public:
-    // Without O_NONBLOCK, the name of a pipe would hang the station.
-    ReportFile(const std::filesystem::path& file, Caller caller)
-        : name_(file.string()),
-          descriptor_(open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666)) {
-        if (descriptor_ < 0) fail(caller);
-    }
+    explicit ReportFile(const std::filesystem::path& file)
+        : name_(file.string()), file_(file, O_WRONLY | O_CREAT | O_TRUNC) {}
 
     ~ReportFile() override {
-        if (delivered_ < written_) std::ignore = ftruncate(descriptor_, delivered_);
-        close(descriptor_);
+        if (unfinished_) std::ignore = ftruncate(file_.descriptor(), delivered_length_);
     }
 
     void write(std::string_view bytes, Caller caller) override {
-        off_t end = written_;
-        while (!bytes.empty()) {
-            const ssize_t count = pwrite(descriptor_, bytes.data(), bytes.size(), end);
-            if (count <= 0) fail(caller);
-            bytes.remove_prefix(count);
-            end += count;
-        }
-        written_ = end;
+        unfinished_ = true;
+        on_file(name_, caller, [&] { file_.append(bytes); });
     }
 
     std::string deliver(Caller caller) override {
-        if (fdatasync(descriptor_) != 0 && errno != EINVAL) fail(caller);
-        delivered_ = written_;
+        on_file(name_, caller, [&] { file_.flush(); });
+        delivered_length_ = file_.length();
+        unfinished_ = false;
         return name_;
     }
 
 private:
-    [[noreturn]] void fail(Caller caller) const {
-        const ErrorCode code = errno == ENOSPC   ? ErrorCode::disk_full
-                               : errno == ENOENT ? ErrorCode::path_not_found
-                                                 : ErrorCode::other_failure;
-        throw Fault(code, "File " + name_ + " cannot be written: " + std::strerror(errno) + ".", caller);
-    }
-
     std::string name_;
-    int descriptor_;
-    off_t written_ = 0;
-    off_t delivered_ = 0;
+    JobFile file_;
+    off_t delivered_length_ = 0;
+    bool unfinished_ = false;
 };
 
 }  // namespace
 
 std::unique_ptr<PrintJob> create_report_file(const std::filesystem::path& file, Caller caller) {
-    return std::make_unique<ReportFile>(file, caller);
+    return on_file(file.string(), caller, [&] { return std::make_unique<ReportFile>(file); });
 }
 
 }  // namespace torvanek

@@ -1,0 +1,94 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+
+#include "platform/printing/job_file.h"
+#include "platform/printing/port_jobs.h"
+#include "platform/text.h"
+
+namespace torvanek {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int number_digits = 6;
+
+std::string job_name(const std::string& port, long long number) {
+    const std::string digits = std::to_string(number);
+    return port + "-" + repeated('0', number_digits - length_of(digits)) + digits + ".prn";
+}
+
+long long highest_number(const fs::path& folder, const std::string& port) {
+    const std::string prefix = port + "-";
+    int highest = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        int number = 0;
+        if (name.starts_with(prefix)) std::from_chars(name.data() + prefix.size(), name.data() + name.size(), number);
+        highest = std::max(highest, number);
+    }
+    return highest;
+}
+
+/// False when the name is taken, as when another station was quicker.
+bool give_name(const fs::path& file, const fs::path& name) {
+    int result = renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE);
+    // NFS cannot rename that way, but a link too fails on a name that is taken.
+    if (result != 0 && (errno == EINVAL || errno == ENOSYS)) result = link(file.c_str(), name.c_str());
+    if (result != 0 && errno == EEXIST) return false;
+    check_call(result);
+    return true;
+}
+
+class FolderJob final : public PrintJob {
+public:
+    FolderJob(const PortSetting& setting, const fs::path& folder)
+        : setting_(setting),
+          folder_(folder),
+          draft_(hidden_job_name(folder)),
+          file_(draft_, O_WRONLY | O_CREAT | O_EXCL) {}
+
+    ~FolderJob() override { unlink(draft_.c_str()); }
+
+    void write(std::string_view bytes, Caller caller) override {
+        setting_.attempt(caller, [&] { file_.append(bytes); });
+    }
+
+    std::string deliver(Caller caller) override {
+        setting_.attempt(caller, [&] {
+            file_.flush();
+            if (name_.empty()) name_ = take_next_name();
+            JobFile(folder_, O_RDONLY | O_DIRECTORY).flush();
+        });
+        return (fs::path(setting_.target) / name_).string();
+    }
+
+private:
+    std::string take_next_name() const {
+        for (long long number = highest_number(folder_, setting_.port) + 1;; ++number) {
+            const std::string name = job_name(setting_.port, number);
+            if (give_name(draft_, folder_ / name)) return name;
+        }
+    }
+
+    PortSetting setting_;
+    fs::path folder_;
+    fs::path draft_;
+    JobFile file_;
+    std::string name_;
+};
+
+}  // namespace
+
+std::unique_ptr<PrintJob> begin_folder_job(const PortSetting& setting, Caller caller) {
+    return setting.attempt(caller, [&] {
+        const fs::path folder = setting.company_folder / setting.target;
+        fs::create_directories(folder);
+        return std::make_unique<FolderJob>(setting, folder);
+    });
+}
+
+}  // namespace torvanek

@@ -1,0 +1,49 @@
+#include "platform/printing/job_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <random>
+#include <system_error>
+
+namespace torvanek {
+
+void check_call(long result) {
+    if (result < 0) throw std::system_error(errno, std::generic_category());
+}
+
+std::filesystem::path hidden_job_name(const std::filesystem::path& folder) {
+    std::random_device random;
+    return folder / (".job-" + std::to_string(random()) + "-" + std::to_string(random()));
+}
+
+// Without O_NONBLOCK, the name of a pipe would hang the station.
+JobFile::JobFile(const std::filesystem::path& file, int flags, mode_t mode)
+    : descriptor_(open(file.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, mode)) {
+    check_call(descriptor_);
+}
+
+JobFile::~JobFile() {
+    close(descriptor_);
+}
+
+void JobFile::append(std::string_view bytes) {
+    off_t end = length_;
+    while (!bytes.empty()) {
+        const ssize_t count = pwrite(descriptor_, bytes.data(), bytes.size(), end);
+        check_call(count);
+        if (count == 0) throw std::system_error(ENOSPC, std::generic_category());
+        bytes.remove_prefix(count);
+        end += count;
+    }
+    length_ = end;
+}
+
+void JobFile::flush() {
+    // A device has nothing to flush, and says so with EINVAL.
+    if (flush_error_ == 0 && fsync(descriptor_) != 0 && errno != EINVAL) flush_error_ = errno;
+    if (flush_error_ != 0) throw std::system_error(flush_error_, std::generic_category());
+}
+
+}  // namespace torvanek

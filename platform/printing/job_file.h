@@ -1,0 +1,42 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string_view>
+
+namespace torvanek {
+
+/// Throws the `std::system_error` of `errno` when a system call has returned a negative `result`.
+void check_call(long result);
+
+/// A name in `folder` that listings leave out and no other job has.
+std::filesystem::path hidden_job_name(const std::filesystem::path& folder);
+
+/// An open file that print output is appended to. Failures throw `std::system_error`, and the caller words
+/// the `Fault`.
+class JobFile {
+public:
+    /// `flags` and `mode` are those of `open`.
+    JobFile(const std::filesystem::path& file, int flags, mode_t mode = 0666);
+    ~JobFile();
+
+    JobFile(const JobFile&) = delete;
+    JobFile& operator=(const JobFile&) = delete;
+
+    /// Can be repeated after a failure without doubling anything.
+    void append(std::string_view bytes);
+
+    /// Once this has failed it fails for good, since the system may have dropped the bytes.
+    void flush();
+
+    int descriptor() const { return descriptor_; }
+    off_t length() const { return length_; }
+
+private:
+    int descriptor_;
+    off_t length_ = 0;
+    int flush_error_ = 0;
+};
+
+}  // namespace torvanek

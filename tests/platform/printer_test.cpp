@@ -1,0 +1,97 @@
+#include "platform/printing/printer.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/captured_ports.h"
+#include "tests/support/lay_out.h"
+#include "tests/support/temporary_folder.h"
+
+namespace torvanek {
+namespace {
+
+using Jobs = std::vector<CapturedPorts::Job>;
+
+class Printing : public testing::Test {
+protected:
+    const std::string long_text = std::string(200'000, 'x');
+    TemporaryFolder folder;
+    CapturedPorts ports;
+    Trap three_attempts = [](const Fault& fault, int attempt) {
+        if (attempt == 3) throw fault;
+    };
+    Printer printer{ports, three_attempts};
+};
+
+TEST_F(Printing, TheHeadFollowsCharactersBackspacesAndLineEnds) {
+    printer.control("\033E");
+    printer.print(3, "A B\b\b");
+    EXPECT_EQ(printer.column(), 4);
+    printer.print(4, "-");
+    printer.print(2, "past");
+    printer.print(-5, "first");
+    printer.line();
+    printer.deliver();
+    EXPECT_EQ(ports.printed(), "\033E  A B\b\b-\r\n past\r\nfirst\r\n");
+    EXPECT_EQ(lay_out(ports.printed()), (std::vector<std::string>{"\033E  A-B", " past", "first"}));
+}
+
+TEST_F(Printing, OnlyDeliveredOutputReachesItsOwnPort) {
+    printer.deliver();
+    printer.print("one");
+    printer.use_port("LPT1");
+    printer.print(" job");
+    printer.use_port("COM2");
+    printer.print("two");
+    printer.deliver();
+    printer.print(long_text);
+    printer.reset();
+    printer.print(2, "three");
+    printer.deliver();
+    EXPECT_EQ(ports.jobs, (Jobs{{"LPT1", "one job"}, {"COM2", "two"}, {"LPT1", " three"}}));
+}
+
+TEST_F(Printing, RetriesDoubleNothing) {
+    ports.failing_writes = 2;
+    ports.failing_deliveries = 2;
+    printer.print(long_text);
+    EXPECT_EQ(ports.failing_writes, 0) << "a long job is passed on as it grows";
+    printer.line();
+    printer.deliver();
+    EXPECT_TRUE(ports.printed() == long_text + "\r\n");
+
+    ports.failing_deliveries = CapturedPorts::always;
+    printer.line();
+    EXPECT_THROW(printer.deliver(), Fault);
+}
+
+TEST_F(Printing, AReportFileIsMadeAnewAndKeepsItsDeliveredJobs) {
+    folder.write("SCREEN.REP", "an earlier and longer report");
+    printer.use_file(folder.path() / "SCREEN.REP");
+    for (const char* job : {"one", "two"}) {
+        printer.line(job);
+        printer.deliver();
+    }
+    printer.print(long_text);
+    printer.reset();
+    EXPECT_EQ(folder.read("SCREEN.REP"), "one\r\ntwo\r\n");
+    EXPECT_EQ(ports.jobs, Jobs{});
+}
+
+TEST_F(Printing, AReportFileThatCannotBeWrittenIsAFault) {
+    const auto error_of = [&](const std::filesystem::path& file) -> std::optional<ErrorCode> {
+        try {
+            printer.use_file(file);
+            printer.line();
+            printer.deliver();
+        } catch (const Fault& fault) {
+            return fault.code;
+        }
+        return std::nullopt;
+    };
+    EXPECT_EQ(error_of(folder.path() / "missing" / "REPORT"), ErrorCode::path_not_found);
+    EXPECT_EQ(error_of(folder.path()), ErrorCode::other_failure);
+    EXPECT_EQ(error_of("/dev/full"), ErrorCode::disk_full);
+}
+
+}  // namespace
+}  // namespace torvanek

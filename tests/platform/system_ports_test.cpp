@@ -1,0 +1,94 @@
+#include "platform/printing/system_ports.h"
+
+#include <set>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "tests/support/temporary_folder.h"
+
+namespace torvanek {
+namespace {
+
+using testing::HasSubstr;
+
+class PortsOfACompany : public testing::Test {
+protected:
+    std::unique_ptr<PrintJob> job(const std::string& setting, std::string_view bytes, const char* port = "LPT1") {
+        auto job = SystemPorts(company.path(), {{"lpt1", setting}}).begin_job(port, here);
+        job->write(bytes, here);
+        return job;
+    }
+
+    const Caller here = Caller::current();
+    TemporaryFolder company;
+};
+
+TEST_F(PortsOfACompany, AFolderNumbersTheJobsOfEachPortAfterTheHighest) {
+    EXPECT_EQ(job("", "one")->deliver(here), "printed/LPT1-000001.prn");
+    company.write("printed/LPT1-000041.prn", "");
+    EXPECT_EQ(job("", "two")->deliver(here), "printed/LPT1-000042.prn");
+    EXPECT_EQ(job("forms/new", "three", "COM1")->deliver(here), "printed/COM1-000001.prn");
+    EXPECT_EQ(job("forms/new", "four")->deliver(here), "forms/new/LPT1-000001.prn");
+    EXPECT_EQ(company.read("printed/LPT1-000042.prn"), "two");
+}
+
+TEST_F(PortsOfACompany, AnAbandonedJobLeavesNothing) {
+    job("", "half");
+    job("|cat >received", "half");
+    EXPECT_TRUE(is_empty(company.path() / "printed"));
+    EXPECT_FALSE(company.has("received"));
+}
+
+TEST_F(PortsOfACompany, StationsNeverShareANumber) {
+    constexpr int stations = 4;
+    constexpr int jobs_each = 10;
+    {
+        std::vector<std::jthread> threads;
+        for (int station = 0; station < stations; ++station) {
+            threads.emplace_back([this, station] {
+                for (int i = 0; i < jobs_each; ++i) job("", std::to_string(station * jobs_each + i))->deliver(here);
+            });
+        }
+    }
+    std::set<std::string> texts;
+    for (const auto& entry : std::filesystem::directory_iterator(company.path() / "printed")) {
+        EXPECT_TRUE(texts.insert(company.read("printed/" + entry.path().filename().string())).second);
+    }
+    EXPECT_EQ(std::ssize(texts), stations * jobs_each);
+}
+
+TEST_F(PortsOfACompany, ACommandThatIsTriedAgainReadsTheWholeJobAndWritesNothingToTheScreen) {
+    const std::string bytes(300'000, 'x');
+    const auto printing = job("| cat >received; echo noise; echo noise >&2; test -e ready", bytes);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(printing->deliver(here), Fault);
+    company.write("ready", "");
+    EXPECT_NO_THROW(printing->deliver(here));
+    EXPECT_EQ(testing::internal::GetCapturedStderr() + testing::internal::GetCapturedStdout(), "");
+    EXPECT_TRUE(company.read("received") == bytes);
+}
+
+TEST_F(PortsOfACompany, EveryFailureIsADeviceFaultThatSaysWhy) {
+    company.write("file", "");
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"LPT1", "file/folder", "Printer port LPT1 (file/folder) failed: Not a directory."},
+        {"LPT1", "|echo No paper >&2; exit 3", "exit status 3, \"No paper\""},
+        {"LPT1", "|kill -KILL $$", "exit status 137"},
+        {"LPT1", "|", "no command is set"},
+        {"../LPT1", "", "There is no printer port"},
+    };
+    for (auto [port, setting, reason] : cases) {
+        try {
+            job(setting, "text", port)->deliver(here);
+            ADD_FAILURE() << setting << " succeeded";
+        } catch (const Fault& fault) {
+            EXPECT_EQ(fault.code, ErrorCode::device_fault);
+            EXPECT_THAT(fault.what(), HasSubstr(reason));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace torvanek
