@@ -40,7 +40,8 @@ Glyph glyph_of(char byte) {
     const int code = static_cast<unsigned char>(byte);
     if (code >= ' ' && code < house) return {static_cast<char16_t>(code), byte};
     if (code == house) return {u'⌂', '^'};
-    const GlyphRow& row = code < ' ' ? below_ascii[code / row_length] : above_ascii[(code - 128) / row_length];
+    const GlyphRow& row =
+        code < ' ' ? below_ascii[code / row_length] : above_ascii[(code - 128) / row_length];
     return {row.unicode[code % row_length], row.ascii[code % row_length]};
 }
 

@@ -14,7 +14,7 @@ constexpr std::string_view own_page = "\x1b[?1049h\x1b[?7l";
 /// The page is cleared first, for terminals that have only one.
 constexpr std::string_view usual_page = "\x1b[0m\x1b[H\x1b[2J\x1b[?7h\x1b[?25h\x1b[?1049l";
 
-constexpr int fatal_signals[] = {SIGSEGV, SIGBUS,  SIGABRT, SIGFPE,  SIGILL,  SIGTRAP,
+constexpr int fatal_signals[] = {SIGSEGV, SIGBUS,  SIGABRT, SIGFPE,  SIGILL, SIGTRAP,
                                  SIGSYS,  SIGXCPU, SIGALRM, SIGUSR1, SIGUSR2};
 
 // Signal handlers can reach nothing else.
@@ -64,7 +64,8 @@ WindowSize tty_size() {
     // A serial line does not know its size.
     constexpr WindowSize most_usual{.rows = 24, .columns = 80};
     winsize size{};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return most_usual;
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0)
+        return most_usual;
     return {.rows = size.ws_row, .columns = size.ws_col};
 }
 

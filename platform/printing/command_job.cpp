@@ -50,14 +50,15 @@ private:
     void run_command(Caller caller) const {
         const NamelessFile output;
         check_call(lseek(job_.descriptor(), 0, SEEK_SET));
-        const auto status = run_child({.words = {"/bin/sh", "-c", setting_.target},
-                                       .folder = setting_.company_folder,
-                                       .streams = {{.input = job_.descriptor(), .output = output.descriptor()}}});
+        const auto status =
+            run_child({.words = {"/bin/sh", "-c", setting_.target},
+                       .folder = setting_.company_folder,
+                       .streams = {{.input = job_.descriptor(), .output = output.descriptor()}}});
         if (!status) throw setting_.fault("the command cannot be started", caller);
         if (*status == 0) return;
         const std::string words = first_words(output);
-        throw setting_.fault("exit status " + std::to_string(*status) + (words.empty() ? "" : ", \"" + words + "\""),
-                             caller);
+        throw setting_.fault(
+            "exit status " + std::to_string(*status) + (words.empty() ? "" : ", \"" + words + "\""), caller);
     }
 
     PortSetting setting_;

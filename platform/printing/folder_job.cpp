@@ -27,7 +27,8 @@ long long highest_number(const fs::path& folder, const std::string& port) {
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
         int number = 0;
-        if (name.starts_with(prefix)) std::from_chars(name.data() + prefix.size(), name.data() + name.size(), number);
+        if (name.starts_with(prefix))
+            std::from_chars(name.data() + prefix.size(), name.data() + name.size(), number);
         highest = std::max(highest, number);
     }
     return highest;

@@ -19,7 +19,8 @@ struct PortSetting {
     std::filesystem::path company_folder;
 
     Fault fault(const std::string& reason, Caller caller) const {
-        return {ErrorCode::device_fault, "Printer port " + port + " (" + target + ") failed: " + reason + ".", caller};
+        return {ErrorCode::device_fault, "Printer port " + port + " (" + target + ") failed: " + reason + ".",
+                caller};
     }
 
     /// Runs `operation`, and turns its `std::system_error` into the port's fault.

@@ -16,8 +16,8 @@ auto on_file(const std::string& name, Caller caller, Operation operation) {
     try {
         return operation();
     } catch (const std::system_error& error) {
-        throw Fault(code_for(error.code().value()), "Cannot write " + name + ": " + error.code().message() + ".",
-                    caller);
+        throw Fault(code_for(error.code().value()),
+                    "Cannot write " + name + ": " + error.code().message() + ".", caller);
     }
 }
 

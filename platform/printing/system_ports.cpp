@@ -7,7 +7,8 @@
 
 namespace torvanek {
 
-SystemPorts::SystemPorts(std::filesystem::path company_folder, const std::map<std::string, std::string>& settings)
+SystemPorts::SystemPorts(std::filesystem::path company_folder,
+                         const std::map<std::string, std::string>& settings)
     : company_folder_(std::move(company_folder)) {
     for (const char* port : {"LPT1", "LPT2", "COM1", "COM2"}) settings_[port] = "printed";
     for (const auto& [port, setting] : settings) {
@@ -18,10 +19,12 @@ SystemPorts::SystemPorts(std::filesystem::path company_folder, const std::map<st
 std::unique_ptr<PrintJob> SystemPorts::begin_job(std::string_view port, Caller caller) {
     const auto found = settings_.find(upper_case(port));
     if (found == settings_.end()) {
-        throw Fault(ErrorCode::device_fault, "There is no printer port \"" + std::string(port) + "\".", caller);
+        throw Fault(ErrorCode::device_fault, "There is no printer port \"" + std::string(port) + "\".",
+                    caller);
     }
     const auto& [name, setting] = *found;
-    if (setting.starts_with('|')) return begin_command_job({name, trim(setting.substr(1)), company_folder_}, caller);
+    if (setting.starts_with('|'))
+        return begin_command_job({name, trim(setting.substr(1)), company_folder_}, caller);
     return begin_folder_job({name, setting, company_folder_}, caller);
 }
 

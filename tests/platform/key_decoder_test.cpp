@@ -23,10 +23,10 @@ Keys decoded(std::string_view bytes) {
 }
 
 TEST(KeyDecoder, KnowsEveryKeyOfEveryTerminal) {
-    const Keys keys = {key_up,          key_down,        key_right,       key_left,           key_home,
-                       key_end,         key_page_up,     key_page_down,   key_insert,         key_delete,
-                       key_lookup,      key_scroll_back, key_scroll_forward, key_insert_line, key_delete_line,
-                       key_extra_1,     key_extra_2,     key_extra_3,     key_shell};
+    const Keys keys = {key_up,      key_down,        key_right,          key_left,        key_home,
+                       key_end,     key_page_up,     key_page_down,      key_insert,      key_delete,
+                       key_lookup,  key_scroll_back, key_scroll_forward, key_insert_line, key_delete_line,
+                       key_extra_1, key_extra_2,     key_extra_3,        key_shell};
     const std::pair<const char*, std::string> terminals[] = {
         {"xterm", "^[A^[B^[C^[D^[H^[F^[5~^[6~^[2~^[3~^OQ^OR^OS^[15~"},
         {"xterm, application keys", "^OA^OB^OC^OD^OH^OF^[5~^[6~^[2~^[3~^OQ^OR^OS^[15~"},

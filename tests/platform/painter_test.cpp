@@ -85,7 +85,8 @@ TEST(Display, ColoursAreInPcOrder) {
         {{15, 0}, Palette::monochrome, "\033[0;1m"},
         {{0, 7}, Palette::monochrome, "\033[0;7m"},
     };
-    for (auto [colors, palette, sequence] : cases) EXPECT_EQ(pen_sequence(attribute_of(colors), palette), sequence);
+    for (auto [colors, palette, sequence] : cases)
+        EXPECT_EQ(pen_sequence(attribute_of(colors), palette), sequence);
 }
 
 TEST(Display, FollowsTheEnvironment) {
@@ -97,7 +98,8 @@ TEST(Display, FollowsTheEnvironment) {
         {{{"TERM", "xterm-256color"}, {"NO_COLOR", "1"}}, {Palette::monochrome, false}},
     };
     for (auto& [environment, display] : cases) {
-        EXPECT_EQ(display_for([&](const char* name) { return environment[name]; }), display) << environment["TERM"];
+        EXPECT_EQ(display_for([&](const char* name) { return environment[name]; }), display)
+            << environment["TERM"];
     }
 }
 

@@ -14,7 +14,8 @@ using testing::HasSubstr;
 
 class PortsOfACompany : public testing::Test {
 protected:
-    std::unique_ptr<PrintJob> job(const std::string& setting, std::string_view bytes, const char* port = "LPT1") {
+    std::unique_ptr<PrintJob> job(const std::string& setting, std::string_view bytes,
+                                  const char* port = "LPT1") {
         auto job = SystemPorts(company.path(), {{"lpt1", setting}}).begin_job(port, here);
         job->write(bytes, here);
         return job;
@@ -47,7 +48,8 @@ TEST_F(PortsOfACompany, StationsNeverShareANumber) {
         std::vector<std::jthread> threads;
         for (int station = 0; station < stations; ++station) {
             threads.emplace_back([this, station] {
-                for (int i = 0; i < jobs_each; ++i) job("", std::to_string(station * jobs_each + i))->deliver(here);
+                for (int i = 0; i < jobs_each; ++i)
+                    job("", std::to_string(station * jobs_each + i))->deliver(here);
             });
         }
     }

@@ -25,8 +25,9 @@ protected:
         EXPECT_EQ(tmux.query("#{alternate_on} #{cursor_flag} #{wrap_flag}"), "0 1 1");
     }
 
-    Tmux tmux{{.command = "trap : INT; ulimit -c 0; echo Earlier output; modes=$(stty -g); " + shell_word(KEY_ECHO) +
-                          "; echo Status $?; [ $modes = $(stty -g) ] && echo Same modes; echo Finished; read line",
+    Tmux tmux{{.command =
+                   "trap : INT; ulimit -c 0; echo Earlier output; modes=$(stty -g); " + shell_word(KEY_ECHO) +
+                   "; echo Status $?; [ $modes = $(stty -g) ] && echo Same modes; echo Finished; read line",
                .rows = 24,
                .environment = {{"SHELL", "/bin/sh"}, {"PS1", "Prompt>"}}}};
 };

@@ -27,14 +27,14 @@ std::string command_line(const std::vector<std::string>& words) {
 }  // namespace
 
 Tmux::Tmux(const Options& options) {
-    std::vector<std::string> words = {"exec", "env", "-i", "PATH=" + environment_variable("PATH"), "TERM=screen",
-                                      "LANG=C.UTF-8"};
+    std::vector<std::string> words = {
+        "exec", "env", "-i", "PATH=" + environment_variable("PATH"), "TERM=screen", "LANG=C.UTF-8"};
     for (const auto& [name, value] : options.environment) words.push_back(name + '=' + value);
     words.insert(words.end(), {"sh", "-c", options.command});
     folder_.write("start", command_line(words));
     folder_.write("configuration", configuration);
-    run({"-f", folder_.path() / "configuration", "new-session", "-d", "-x", std::to_string(options.columns), "-y",
-         std::to_string(options.rows), "sh", folder_.path() / "start"});
+    run({"-f", folder_.path() / "configuration", "new-session", "-d", "-x", std::to_string(options.columns),
+         "-y", std::to_string(options.rows), "sh", folder_.path() / "start"});
 }
 
 Tmux::~Tmux() {
@@ -97,8 +97,10 @@ testing::AssertionResult Tmux::wait_until(const std::function<bool()>& condition
 }
 
 std::string Tmux::run(const std::vector<std::string>& arguments) const {
-    const std::string line = command_line({"tmux", "-u", "-S", folder_.path() / "socket"}) + command_line(arguments);
-    const std::string redirection = "</dev/null >" + shell_word((folder_.path() / "answer").string()) + " 2>&1";
+    const std::string line =
+        command_line({"tmux", "-u", "-S", folder_.path() / "socket"}) + command_line(arguments);
+    const std::string redirection =
+        "</dev/null >" + shell_word((folder_.path() / "answer").string()) + " 2>&1";
     const int status = std::system((line + redirection).c_str());
     const std::string answer = folder_.read("answer");
     if (status != 0) throw std::runtime_error(line + "failed: " + answer);
