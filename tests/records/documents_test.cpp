@@ -1,0 +1,71 @@
+#include "records/orders/documents.h"
+
+#include "platform/files/update.h"
+#include "tests/records/at_record.h"
+#include "tests/support/test_station.h"
+
+namespace torvanek {
+namespace {
+
+using testing::ElementsAre;
+
+struct Documents : StationTest {
+    const ARCUSTS arcusts{station};
+    const IVTOP ivtop{station};
+    const IVBODY ivbody{station};
+    Update update{station.files, {arcusts, ivtop, ivbody}};
+    const DocumentHeader order{.status = DocumentStatus::order, .order_number = "7", .customer_code = "ACME"};
+};
+
+TEST_F(Documents, EachCustomerHasItsOwnChain) {
+    const RecordNumber acme = arcusts.append({});
+    const RecordNumber bolt = arcusts.append({});
+    EXPECT_EQ(append_document(ivtop, arcusts, acme, order), 2);
+    EXPECT_EQ(append_document(ivtop, arcusts, bolt, order), 3);
+    EXPECT_EQ(append_document(ivtop, arcusts, acme, order), 4);
+    // A back order starts as a copy of a document that is linked already.
+    EXPECT_EQ(append_document(ivtop, arcusts, acme, ivtop.read(2)), 5);
+    update.commit();
+
+    EXPECT_THAT(customer_documents(ivtop, arcusts.read(acme)), ElementsAre(at(2), at(4), at(5)));
+    EXPECT_THAT(customer_documents(ivtop, arcusts.read(bolt)), ElementsAre(at(3)));
+}
+
+TEST_F(Documents, LinesGoOnBehindAFreeRecord) {
+    DocumentHeader header = order;
+    append_lines(ivbody, header, {{.item_code = "BOLT"}, {.item_code = "*@*@*@*@*@*@"}});
+    append_lines(ivbody, header, {{.item_code = "NON"}});
+    EXPECT_THAT(live_lines(ivbody, header), ElementsAre(at(2), at(4)));
+    EXPECT_EQ(ivbody.read_as<Long>(1), 3);
+}
+
+TEST_F(Documents, OnlyTheSameOpenDocumentIsReread) {
+    const Document opened{ivtop.append(order), order};
+    const auto reread_after = [&](auto change) {
+        DocumentHeader header = order;
+        change(header);
+        ivtop.write(opened.record, header);
+        return reread_open_document(ivtop, opened);
+    };
+    EXPECT_EQ(reread_after([](auto& h) { h.deposit_or_restocking = 50; }).value().deposit_or_restocking, 50);
+    EXPECT_TRUE(reread_after([](auto& h) { h.status = DocumentStatus::printed_order; }));
+    EXPECT_FALSE(reread_after([](auto& h) { h.status = DocumentStatus::invoice; }));
+    EXPECT_FALSE(reread_after([](auto& h) { h.status = DocumentStatus::deleted; }));
+    EXPECT_FALSE(reread_after([](auto& h) { h.order_number = "8"; }));
+    EXPECT_FALSE(reread_after([](auto& h) { h.customer_code = "BOLT"; }));
+}
+
+TEST_F(Documents, NumbersStartAgainAtOne) {
+    EXPECT_EQ(take_order_number(arcusts), 1);
+    arcusts.write_header({.next_order_number = 999'998, .gst_registration_number = "R123"});
+    EXPECT_EQ(take_order_number(arcusts), 999'998);
+    EXPECT_EQ(take_order_number(arcusts), 1);
+    EXPECT_EQ(next_order_number(arcusts), 2);
+    EXPECT_EQ(arcusts.header().gst_registration_number, "R123");
+
+    arcusts.write_header({.next_order_number = 999'991});
+    EXPECT_EQ(take_order_number(arcusts, highest_back_order_number), 1);
+}
+
+}  // namespace
+}  // namespace torvanek

@@ -1,0 +1,101 @@
+#include "platform/files/update.h"
+#include "records/items/commitments.h"
+#include "records/items/serials.h"
+#include "tests/records/at_record.h"
+#include "tests/support/test_station.h"
+
+namespace torvanek {
+namespace {
+
+using testing::ElementsAre;
+
+struct Items : StationTest {
+    RecordNumber stock(const Item& item) {
+        const RecordNumber record = inventor.append(item);
+        index.append({item.item_code.str() + item.location.str(), record});
+        return record;
+    }
+
+    ItemFiles kept(const std::string& single_location, const std::string& location_code) {
+        shared.single_location = single_location;
+        InventoryControl control = inventor.header();
+        control.single_location = location_code;
+        inventor.write_header(control);
+        return ItemFiles(station);
+    }
+
+    const IndexFile index = keyed_by_location(INDEX(station));
+    const INVENTOR inventor{station};
+    const INSERIAL inserial{station};
+    Update update{station.files, {index, inventor, inserial}};
+    const RecordNumber bolt_01 = stock({.item_code = "BOLT", .location = "01"});
+    const RecordNumber bolt_02 = stock({.item_code = "BOLT", .location = "02"});
+    const RecordNumber fitting = stock({.item_code = "FITTING", .location = "02", .item_type = "S"});
+};
+
+TEST_F(Items, TheLocationCountsUnlessASingleOneIsNamed) {
+    for (const ItemFiles& items : {kept("N", "01"), kept("Y", "")}) {
+        EXPECT_EQ(items.stock_location("02"), "02");
+        EXPECT_EQ(find_item(items, "BOLT", "01").value().record, bolt_01);
+        EXPECT_EQ(find_item(items, "BOLT", "02").value().record, bolt_02);
+        EXPECT_FALSE(find_item(items, "FITTING", "01"));
+    }
+    const ItemFiles items = kept("Y", "01");
+    EXPECT_EQ(items.stock_location("02"), "01");
+    EXPECT_EQ(find_item(items, "FITTING", "01").value().record, fitting);
+}
+
+TEST_F(Items, AnItemOutsideTheSortedIndexIsNeverANeighbour) {
+    const RecordNumber cable = inventor.append({.item_code = "CABLE"});
+    const OverflowList overflow{{"CABLE       ", cable}};
+    EXPECT_EQ(find_item_anywhere(kept("N", ""), overflow, "CABLE").value().record, cable);
+    EXPECT_FALSE(find_item_anywhere(kept("N", ""), overflow, "CLAMP"));
+}
+
+TEST_F(Items, LinesCommitTheStockOfTheirOwnLocation) {
+    DocumentLines lines;
+    for (const char* code : {"BOLT", "NON", "FITTING", "GONE", "", "BOLT"}) {
+        lines.push_back({0, {.item_code = code, .location = "02", .ordered_qty = 10, .shipped_qty = 4}});
+    }
+    commit_lines(kept("N", ""), lines);
+    EXPECT_EQ(inventor.read(bolt_02).committed_qty, 8);
+    EXPECT_EQ(inventor.read(bolt_02).backordered_qty, 12);
+    EXPECT_EQ(inventor.read(bolt_01).committed_qty, 0);
+    EXPECT_EQ(inventor.read(fitting).committed_qty, 0);
+
+    release_lines(kept("N", ""), {lines.front()});
+    EXPECT_EQ(inventor.read(bolt_02).committed_qty, 4);
+    EXPECT_EQ(inventor.read(bolt_02).backordered_qty, 6);
+}
+
+TEST_F(Items, AFreedSerialRecordIsTakenAgainInItsPlace) {
+    for (const char* number : {"A", "B", "C"}) add_serial(inserial, inventor, bolt_01, {.serial_number = number});
+    free_serial(inserial, 3);
+    append_serial(inserial, inventor, bolt_01, {.serial_number = "D"});
+    EXPECT_THAT(live_serials(inserial, inventor.read(bolt_01)), ElementsAre(at(2), at(4), at(5)));
+
+    for (const char* number : {"E", "F"}) add_serial(inserial, inventor, bolt_01, {.serial_number = number});
+    EXPECT_THAT(live_serials(inserial, inventor.read(bolt_01)), ElementsAre(at(2), at(3), at(4), at(5), at(6)));
+    EXPECT_EQ(inserial.read(3).serial_number, "E");
+}
+
+TEST_F(Items, SerialsAreReservedByNumberKindAndSource) {
+    const auto add = [&](const char* number, SerialStatus status, const char* source) {
+        append_serial(inserial, inventor, bolt_01, {.order_number = number, .serial_status = status, .source_code = source});
+    };
+    add("7", SerialStatus::on_order, "IV");
+    add("7", SerialStatus::on_order, "PS");
+    add("7", SerialStatus::on_credit_note, "IV");
+    add("7", SerialStatus::on_order, "IN");
+    add("7", SerialStatus::invoiced, "IV");
+    add("8", SerialStatus::on_order, "IV");
+
+    const Item bolt = inventor.read(bolt_01);
+    EXPECT_THAT(reserved_serials(inserial, bolt, {.status = DocumentStatus::invoice, .order_number = "7"}),
+                ElementsAre(at(2), at(3)));
+    EXPECT_THAT(reserved_serials(inserial, bolt, {.status = DocumentStatus::credit_note, .credit_note_number = "7"}),
+                ElementsAre(at(4)));
+}
+
+}  // namespace
+}  // namespace torvanek
