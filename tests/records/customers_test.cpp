@@ -13,7 +13,8 @@ using Outcome = AddedCustomer::Outcome;
 struct Customers : StationTest {
     Customers() {
         files.arcusts.write_header({.second_count = 1, .next_order_number = 500});
-        files.arindex.append({"HEAD  ", files.arcusts.append({.customer_code = "HEAD", .bill_to_code = "HEAD"})});
+        files.arindex.append(
+            {"HEAD  ", files.arcusts.append({.customer_code = "HEAD", .bill_to_code = "HEAD"})});
     }
 
     AddedCustomer add(const std::string& code, const std::string& bill_to) {

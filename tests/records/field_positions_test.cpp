@@ -22,7 +22,8 @@ using namespace std::string_literals;
 
 struct Place {
     template <class Field>
-    Place(const Field& field, int expected) : address(reinterpret_cast<const char*>(&field)), position(expected) {}
+    Place(const Field& field, int expected)
+        : address(reinterpret_cast<const char*>(&field)), position(expected) {}
 
     const char* address;
     int position;
@@ -212,7 +213,8 @@ TEST(StoredBytes, DocumentHeader) {
 }
 
 TEST(StoredBytes, DocumentLine) {
-    DocumentLine line{.item_code = "Site work, f", .location = "ir", .description = "st week", .total_multiplier = 2};
+    DocumentLine line{
+        .item_code = "Site work, f", .location = "ir", .description = "st week", .total_multiplier = 2};
     EXPECT_EQ(bytes_at(line, 135, 8), "\x00\x00\x00\x40    "s);
     EXPECT_EQ(line.job_text().size(), 78U);
     EXPECT_EQ(left(line.job_text(), 22), "Site work, first week ");

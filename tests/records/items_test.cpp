@@ -69,19 +69,22 @@ TEST_F(Items, LinesCommitTheStockOfTheirOwnLocation) {
 }
 
 TEST_F(Items, AFreedSerialRecordIsTakenAgainInItsPlace) {
-    for (const char* number : {"A", "B", "C"}) add_serial(inserial, inventor, bolt_01, {.serial_number = number});
+    for (const char* number : {"A", "B", "C"})
+        add_serial(inserial, inventor, bolt_01, {.serial_number = number});
     free_serial(inserial, 3);
     append_serial(inserial, inventor, bolt_01, {.serial_number = "D"});
     EXPECT_THAT(live_serials(inserial, inventor.read(bolt_01)), ElementsAre(at(2), at(4), at(5)));
 
     for (const char* number : {"E", "F"}) add_serial(inserial, inventor, bolt_01, {.serial_number = number});
-    EXPECT_THAT(live_serials(inserial, inventor.read(bolt_01)), ElementsAre(at(2), at(3), at(4), at(5), at(6)));
+    EXPECT_THAT(live_serials(inserial, inventor.read(bolt_01)),
+                ElementsAre(at(2), at(3), at(4), at(5), at(6)));
     EXPECT_EQ(inserial.read(3).serial_number, "E");
 }
 
 TEST_F(Items, SerialsAreReservedByNumberKindAndSource) {
     const auto add = [&](const char* number, SerialStatus status, const char* source) {
-        append_serial(inserial, inventor, bolt_01, {.order_number = number, .serial_status = status, .source_code = source});
+        append_serial(inserial, inventor, bolt_01,
+                      {.order_number = number, .serial_status = status, .source_code = source});
     };
     add("7", SerialStatus::on_order, "IV");
     add("7", SerialStatus::on_order, "PS");
@@ -93,8 +96,9 @@ TEST_F(Items, SerialsAreReservedByNumberKindAndSource) {
     const Item bolt = inventor.read(bolt_01);
     EXPECT_THAT(reserved_serials(inserial, bolt, {.status = DocumentStatus::invoice, .order_number = "7"}),
                 ElementsAre(at(2), at(3)));
-    EXPECT_THAT(reserved_serials(inserial, bolt, {.status = DocumentStatus::credit_note, .credit_note_number = "7"}),
-                ElementsAre(at(4)));
+    EXPECT_THAT(
+        reserved_serials(inserial, bolt, {.status = DocumentStatus::credit_note, .credit_note_number = "7"}),
+        ElementsAre(at(4)));
 }
 
 }  // namespace

@@ -69,12 +69,9 @@ TEST(LineRules, CostUsesUpTheOlderLayerFirst) {
         CostLayers layers;
         double quantity, blended, average;
     } cases[] = {
-        {{{5, 2}, {10, 3}}, 8, 2.38, 2.67},
-        {{{10, 5}, {20, 6}}, 15, 5.33, 5.67},
-        {{{5, 2.125}, {10, 3}}, 5, 2.125, 2.71},
-        {{{2.3F, 2.125}, {0, 0}}, 2.3, 2.125, 2.13},
-        {{{0, 2.125}, {0, 3}}, 8, 2.125, 2.13},
-        {{{-2, 2}, {10, 3}}, 0, 2, 3.25},
+        {{{5, 2}, {10, 3}}, 8, 2.38, 2.67},      {{{10, 5}, {20, 6}}, 15, 5.33, 5.67},
+        {{{5, 2.125}, {10, 3}}, 5, 2.125, 2.71}, {{{2.3F, 2.125}, {0, 0}}, 2.3, 2.125, 2.13},
+        {{{0, 2.125}, {0, 3}}, 8, 2.125, 2.13},  {{{-2, 2}, {10, 3}}, 0, 2, 3.25},
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(blended_cost(c.layers, c.quantity), c.blended);
@@ -109,11 +106,12 @@ TEST(LineRules, CommissionTiers) {
         double markup;
         float percent;
     } cases[] = {
-        {"1", 25, 0, 5}, {"2", 10.1F, 99, 5}, {"2", 11, 0, 4}, {"5", 21, 0, 3},
+        {"1", 25, 0, 5}, {"2", 10.1F, 99, 5}, {"2", 11, 0, 4},   {"5", 21, 0, 3},
         {"3", 31, 0, 0}, {"6", 99, 10, 5},    {"6", 0, 10.1, 4}, {"7", 0, 31, 3},
     };
     for (const auto& c : cases) {
-        const SalesRep row{.commission_method = c.method, .commission_percent = 5, .tiers = {{{10.1, 4}, {20, 3}, {30, 0}}}};
+        const SalesRep row{
+            .commission_method = c.method, .commission_percent = 5, .tiers = {{{10.1, 4}, {20, 3}, {30, 0}}}};
         EXPECT_EQ(tiered_commission(row, c.discount, c.markup), c.percent) << c.method << ' ' << c.discount;
     }
 }

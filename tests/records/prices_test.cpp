@@ -45,16 +45,17 @@ TEST_F(Prices, TablesOfOneOwnerShareTheFreeRecordsOfItsChain) {
 TEST_F(Prices, ARowCoversItsRangeAndPattern) {
     const SpecialPrice row{"EAST", "HEAD", "01", "><", "A??", "BOLT", "NUT"};
     const std::pair<PricedItem, std::optional<int>> cases[] = {
-        {{"EAST", "01", "09", "BOLT", "ABC"}, 2},   {{"EAST", "01", "09", "NUT", "A"}, 2},
-        {{{}, "01", "09", "CLAMP", "ABC"}, 2},      {{"WEST", "01", "09", "BOLT", "ABC"}, {}},
-        {{"EAST", "02", "09", "BOLT", "ABC"}, {}},  {{"EAST", "01", "09", "NUT2", "ABC"}, {}},
+        {{"EAST", "01", "09", "BOLT", "ABC"}, 2},  {{"EAST", "01", "09", "NUT", "A"}, 2},
+        {{{}, "01", "09", "CLAMP", "ABC"}, 2},     {{"WEST", "01", "09", "BOLT", "ABC"}, {}},
+        {{"EAST", "02", "09", "BOLT", "ABC"}, {}}, {{"EAST", "01", "09", "NUT2", "ABC"}, {}},
         {{"EAST", "01", "09", "BOLT", "BAC"}, {}},
     };
     for (const auto& [item, wildcards] : cases) EXPECT_EQ(wildcards_if_covered(row, item), wildcards);
 }
 
 TEST_F(Prices, TheLastBreakThatIsReachedGivesThePrice) {
-    write_break_table(ivspitem, {"><", "BOLT"}, {{.break_qty = 10, .break_price = 9}, {.break_qty = 50, .break_price = 8}});
+    write_break_table(ivspitem, {"><", "BOLT"},
+                      {{.break_qty = 10, .break_price = 9}, {.break_qty = 50, .break_price = 8}});
     write_break_table(ivspitem, {"02", "BOLT"}, {{.break_qty = 20, .break_price = 8.50004}});
     EXPECT_EQ(break_price_for(ivspitem, "01", "BOLT", 9), std::nullopt);
     EXPECT_EQ(break_price_for(ivspitem, "01", "BOLT", 49), 9);
@@ -69,7 +70,8 @@ TEST_F(Prices, BreaksTakeFreeRecordsInFileOrder) {
         for (const int quantity : quantities) rows.push_back({.break_qty = quantity});
         write_break_table(ivspitem, {"01", item}, rows);
         std::vector<int> file;
-        for (const auto& [record, row] : ivspitem.all()) file.push_back(row.is_free() ? 0 : whole_part(row.break_qty));
+        for (const auto& [record, row] : ivspitem.all())
+            file.push_back(row.is_free() ? 0 : whole_part(row.break_qty));
         return file;
     };
     save_breaks("BOLT", {1, 2});
