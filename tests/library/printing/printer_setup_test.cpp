@@ -1,0 +1,224 @@
+#include "library/printing/printer_setup.h"
+
+#include "library/printing/print_job.h"
+#include "library/screen/screen_text.h"
+#include "platform/text.h"
+#include "tests/support/test_station.h"
+
+namespace torvanek {
+namespace {
+
+const Step confirm = {"Press <space> to continue.", " "};
+
+/// From the ready line to the entry of the printer menu with that letter.
+Script choose(const std::string& letter) {
+    return {{"Press <space>", "{f9}"}, {"P R I N T E R S", letter}};
+}
+
+struct PrinterSetup : StationTest {
+    PrinterSetup() { clear_screen(station); }
+
+    void ready(const Script& script, const ReadyLine& line = {}) {
+        play(script, [&] { SPREADY(station, line); });
+    }
+
+    void print_a_page() {
+        PageCount count = {.line = 65};
+        station.printer.line("Report");
+        SPTOF(station, count);
+        SPSPOOL(station);
+    }
+};
+
+TEST_F(PrinterSetup, TheReadyLineNamesThePrinterAndLeadsToItsPort) {
+    shared.printer_type = -2;
+    shared.printer_port = "COM2";
+    const auto check = [&] {
+        EXPECT_EQ(row(23), blanks(13) + "Ready HP Laser 4 Printer. Press <space> to continue.");
+    };
+    ready({{"", "x{f9}\r", check}}, {.access = SetupAccess::none});
+    print_a_page();
+    shared.printer_port = "";
+    ready({confirm});
+    print_a_page();
+
+    EXPECT_EQ(row(23), "");
+    EXPECT_EQ(shared.printer_type, -2);
+    EXPECT_EQ(ports.jobs,
+              (std::vector<CapturedPorts::Job>{{"COM2", "Report\r\n\r\n"}, {"LPT1", "Report\r\n\r\n"}}));
+}
+
+TEST_F(PrinterSetup, EscapeLeavesForTheMenuExceptFromPointOfSale) {
+    const Program program = [](Station& station) -> Handover {
+        SPREADY(station);
+        return {"DONE"};
+    };
+    shared.printer_type = -6;
+    EXPECT_EQ(run("OEOS", program, {{"Ready", "{esc}"}}), "MENU");
+    EXPECT_EQ(row(23), blanks(21) + "Printing cancelled. Please wait ...");
+    EXPECT_EQ(shared.printer_type, 6);
+
+    shared.set_calling_program("PTSL");
+    EXPECT_EQ(run("OEDC", program, {{"Ready", "{esc}"}}), "DONE");
+    EXPECT_EQ(run("OEDU", program, {{"Ready", "{esc}"}}), "MENU");
+}
+
+TEST_F(PrinterSetup, SavedSettingsHoldAndTheScreenIsPutBack) {
+    for (int number : {14, 17, 24, 25}) station.screen.print({number, 1}, repeated('x', 80));
+    const auto before = cells();
+    shared.printer_type = -6;
+    ready(choose("b") + Script{{"Condensed print allows 132 characters per line.", "y"},
+                               {"Default length is 60 lines per page.", "\t2\r"},
+                               {"Default length", "\t\r"},
+                               {"Change default port to which reports are sent.", "y"},
+                               {"Printer Ports", "b"},
+                               {"Test printer settings and controls.", "\r"},
+                               {"Save above settings (y/n)?", "\r"},
+                               {"Ready HP Laser 4 Printer.", " "}});
+    EXPECT_EQ(shared.printer_type, -2);
+    EXPECT_EQ(shared.printer_port, "LPT2");
+    EXPECT_EQ(shared.printer_condensed_off, "\x1B&k0S");
+    EXPECT_EQ(shared.form_length, 60);
+    EXPECT_EQ(shared.port_settings.form_length, 60);
+    EXPECT_TRUE(shared.condensed_reports);
+    EXPECT_EQ(cells(), before);
+}
+
+TEST_F(PrinterSetup, SettingsThatAreNotSavedChangeNothing) {
+    ready(choose("d") + Script{{"Condensed print", "y\t44{end}"},
+                               {"Test printer", "{up}yc{home}"},
+                               {"Condensed print", "{esc}"},
+                               {"Save above", "n"},
+                               {"Ready Word Processing Printer.", " "}});
+    EXPECT_EQ(shared.printer_port, "LPT1");
+    EXPECT_EQ(shared.printer_condensed_on, "");
+    EXPECT_EQ(shared.form_length, 66);
+    EXPECT_FALSE(shared.condensed_reports);
+}
+
+TEST_F(PrinterSetup, SomeEntriesAreNotForEveryCaller) {
+    ready(choose("o") + Script{{"ASCII file transfer not supported. Press <space> to continue.", "\r p"},
+                               {"Set up in initialization. Press <space> to continue.", " "},
+                               {"No change", "q"},
+                               {"W o r d", "{esc}y "}});
+    EXPECT_EQ(shared.printer_type, 6);
+
+    shared.printer_title_on = "own";
+    ready({{"Return to previous menu", "p"}, {"U s e r", "{esc}y"}}, {.access = SetupAccess::at_once});
+    EXPECT_EQ(shared.printer_type, 99);
+    EXPECT_EQ(shared.printer_title_on, "own");
+
+    ready({{"", "pqg{esc}"}}, {.access = SetupAccess::at_once, .saves_unasked = true});
+    EXPECT_EQ(terminal.bells, 2);
+    EXPECT_EQ(shared.printer_type, 7);
+}
+
+TEST_F(PrinterSetup, TheScreenIsAChoiceForOneReport) {
+    for (int type : {-4, -99}) {
+        shared.printer_type = type;
+        shared.printer_condensed_on = "\x0F";
+        desk.write("SCREEN.REP", "An older and longer report");
+        ready(choose("o"));
+        print_a_page();
+        EXPECT_EQ(desk.read("SCREEN.REP"), "Report\r\n\x1A\r\n");
+        EXPECT_EQ(shared.printer_type, type);
+        EXPECT_EQ(shared.printer_condensed_on, "");
+        EXPECT_EQ(shared.form_length, 32000);
+
+        ready({confirm});
+        print_a_page();
+        EXPECT_FALSE(shared.print_to_screen);
+        EXPECT_EQ(shared.printer_condensed_on, "\x0F");
+        EXPECT_EQ(ports.jobs.back().bytes, "Report\r\n\r\n");
+    }
+}
+
+TEST_F(PrinterSetup, ASpoolBatchFileIsRunWhenThereIsOneAndItsFailureIsTold) {
+    desk.write("NETWORK2.BAT", "exit 1");
+    shell.succeeds = false;
+    ready(choose("q") + Script{{"", "\r\rye"},
+                               {"Will execute network spool command in LOCAL1.BAT.", " {up}yh"},
+                               {"Will execute network spool command in NETWORK2.BAT.", " "},
+                               {"The spool command in NETWORK2.BAT failed.", " "},
+                               {"Test printer", "yy "}});
+    EXPECT_EQ(shell.ran, std::vector<std::string>{"NETWORK2.BAT"});
+    EXPECT_THAT(ports.printed(), testing::HasSubstr("All reports will be sent to port 'NETWORK2'."));
+    EXPECT_EQ(shared.printer_port, "LPT1");
+}
+
+/// The test page around its parts that depend on the printer.
+std::string test_page(const std::string& heading_on, const std::string& title, const std::string& heading_off,
+                      const std::vector<std::string>& samples, const std::vector<std::string>& settings) {
+    std::string page = heading_on + "Test Company" + blanks(112) + "Page   1\r\n96.03.15" + title +
+                       "\r\n\r\n" + repeated('-', 132) + "\r\n\r\n" + heading_off;
+    for (const std::string& sample : samples) page += blanks(29) + sample + "\r\n\r\n";
+    page += "\r\n";
+    for (const std::string& line : settings) page += blanks(29) + line + "\r\n";
+    for (int line = 24; line < 66; ++line) page += "\r\n";
+    return page;
+}
+
+TEST_F(PrinterSetup, TheTestPageOfAPrinterWithControlStrings) {
+    ready(choose("d") + Script{{"", "y\rnyy "}});
+    ASSERT_EQ(ports.jobs.size(), 1u);
+    EXPECT_EQ(ports.printed(),
+              test_page("\17", blanks(42) + "\16Printer Settings\24", "\22",
+                        {"Normal.", "\17Condensed.\22", "\16Expanded.\24", "\17\16Condensed-Expanded.\24\22",
+                         "\33GDouble Strike.\33H", "\33M12 Characters Per Inch.\33P", "Normal again."},
+                        {"You have chosen 'Epson compatible Printer' printer.",
+                         "Wide reports will be printed in condensed mode.", "Length of page is 66 lines.",
+                         "All reports will be sent to local port."}));
+}
+
+TEST_F(PrinterSetup, TheTestPageOfAPrinterWithout) {
+    ready(choose("q") + Script{{"", "n\rnyy "}});
+    EXPECT_EQ(ports.printed(),
+              test_page("", blanks(43) + "P r i n t e r   S e t t i n g s", "",
+                        {"Normal.", "Condensed.", "Expanded.", "Condensed-Expanded.", "Double Strike.",
+                         "12 Characters Per Inch.", "Normal again."},
+                        {"You have chosen 'Word Processing Printer' printer.",
+                         "Wide reports will not be printed in condensed mode.", "Length of page is 66 lines.",
+                         "All reports will be sent to local port."}));
+}
+
+struct DutyRebatesSetup : PrinterSetup {
+    DutyRebatesSetup() {
+        station.running.code = "OEDU";
+        shared.printer_type = -6;
+        shared.printer_port = "LPT2";
+    }
+};
+
+TEST_F(DutyRebatesSetup, HasItsOwnPrintersAndPortsAndAsksWhetherTheChoiceIsRight) {
+    desk.write("NETWORK3.BAT", "true");
+    ready(choose("i") + Script{{"You have chosen Roland Printer. Is this correct (y/n)?", "nb"},
+                               {"You have chosen Mannesmann Printer.", "y"},
+                               {"printed in condensed (y/n)?", "\r\ry"},
+                               {"Network 4", "gny"},
+                               {"Ready Mannesmann Printer.", " "}});
+    EXPECT_EQ(shared.printer_type, -2);
+    EXPECT_EQ(shared.printer_condensed_on, "[6w");
+    EXPECT_EQ(shared.printer_port, "LPT2");
+    EXPECT_EQ(shell.ran, std::vector<std::string>{"NETWORK3.BAT"});
+}
+
+TEST_F(DutyRebatesSetup, AsksForANameUntilAReportFileIsOpen) {
+    create_directory(desk.path() / "OUT");
+    desk.write("KEPT", "Figures");
+    desk.write("OUT/DUTY.TXT", "Last month's longer report");
+    ready(choose("oy") + Script{{"File name (e.g. D:\\123\\INCOME91.WK1):", "\r"},
+                                {"File name", "kept\r", [&] { EXPECT_EQ(desk.read("REPORT.RND"), "\r\n"); }},
+                                {"File 'KEPT' exists, delete it (y/n)?", "n\tno\\where\r"},
+                                {"File 'NO\\WHERE' cannot be created.", " \tout\\duty.txt\r"},
+                                {"exists", "y"},
+                                {"Reset to 'Word Processing Printer' when finished. Press <space>", " "}});
+    print_a_page();
+    EXPECT_EQ(desk.read("KEPT"), "Figures");
+    EXPECT_EQ(desk.read("OUT/DUTY.TXT"), "Report\r\n\x1A\r\n");
+    EXPECT_EQ(desk.read("REPORT.RND"), "OUT\\DUTY.TXT\r\n");
+    EXPECT_EQ(shared.printer_port, "LPT2");
+    EXPECT_TRUE(ports.jobs.empty());
+}
+
+}  // namespace
+}  // namespace torvanek
