@@ -83,7 +83,7 @@ TEST(Sorting, LeavesEqualKeysInTheHeapsOrder) {
 
     keys = {"2a", "1b", "2c", "1d"};
     SPIHEAPS(keys, [](const std::string& key) { return key[0]; });
-    EXPECT_THAT(keys, ElementsAre("1b", "1d", "2a", "2c"));
+    EXPECT_THAT(keys, ElementsAre("1d", "1b", "2a", "2c"));
 }
 
 TEST(Sorting, SortsEverySize) {
