@@ -122,13 +122,14 @@ private:
     }
 
     void ask_figures(ChargeLine& line) {
-        line.charge_amount =
-            ask_number(amount_cell, line.charge_amount, std::numeric_limits<double>::lowest(), largest_amount);
+        line.charge_amount = ask_number(amount_cell, line.charge_amount,
+                                        std::numeric_limits<double>::lowest(), largest_amount);
         const auto percent = [&](const GridCell& cell, float stored, float rate) {
             return ask_number(cell, stored == 0 ? rate : stored, 0, 100);
         };
         const bool bears_tax1 = document_.tax1_code == "E" || document_.tax1_code == "C";
-        line.charge_tax1_percent = bears_tax1 ? percent(tax1_cell, line.charge_tax1_percent, document_.tax1_rate) : 0;
+        line.charge_tax1_percent =
+            bears_tax1 ? percent(tax1_cell, line.charge_tax1_percent, document_.tax1_rate) : 0;
         show_cell(station_, tax1_cell, row_of(line_), line.charge_tax1_percent);
 
         const bool included = document_.prices_include_tax2();
@@ -176,7 +177,8 @@ private:
 
 }  // namespace
 
-std::vector<Charge> charges_of(const GLINDEX& glindex, const GLACCTS& glaccts, const DocumentHeader& document) {
+std::vector<Charge> charges_of(const GLINDEX& glindex, const GLACCTS& glaccts,
+                               const DocumentHeader& document) {
     std::vector<Charge> charges;
     for (const ChargeLine& line : document.charge_lines) {
         if (!line.is_used()) continue;
@@ -187,8 +189,8 @@ std::vector<Charge> charges_of(const GLINDEX& glindex, const GLACCTS& glaccts, c
     return charges;
 }
 
-std::vector<Charge> edit_charges(Station& station, const ChargeGridRules& rules, const DocumentHeader& document,
-                                 std::vector<Charge> charges) {
+std::vector<Charge> edit_charges(Station& station, const ChargeGridRules& rules,
+                                 const DocumentHeader& document, std::vector<Charge> charges) {
     return ChargeGrid(station, rules, document, std::move(charges)).edit();
 }
 

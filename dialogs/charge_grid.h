@@ -20,7 +20,8 @@ struct Charge {
 };
 
 /// The document's charges in their order, less those whose account is not in the ledger.
-std::vector<Charge> charges_of(const GLINDEX& glindex, const GLACCTS& glaccts, const DocumentHeader& document);
+std::vector<Charge> charges_of(const GLINDEX& glindex, const GLACCTS& glaccts,
+                               const DocumentHeader& document);
 
 /// Where line entry and posting differ.
 struct ChargeGridRules {
@@ -50,8 +51,9 @@ constexpr ChargeGridRules line_entry_charges = {.top_row = 18,
 constexpr ChargeGridRules posting_charges = {.top_row = 15, .question = "Correct", .checks_limits = true};
 
 /// Draws the grid and edits up to three charges until the user confirms them. Each charge that comes back has
-/// an account. The document gives the division, the profit centre and the taxes. The grid stays on the screen.
-std::vector<Charge> edit_charges(Station& station, const ChargeGridRules& rules, const DocumentHeader& document,
-                                 std::vector<Charge> charges);
+/// an account. The document gives the division, the profit centre and the taxes. The grid stays on the
+/// screen.
+std::vector<Charge> edit_charges(Station& station, const ChargeGridRules& rules,
+                                 const DocumentHeader& document, std::vector<Charge> charges);
 
 }  // namespace torvanek

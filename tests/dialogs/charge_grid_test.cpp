@@ -12,11 +12,14 @@ using testing::ElementsAre;
 struct Charges : StationTest {
     Charges() {
         Update update(station.files, {glaccts, glindex});
-        for (const Account& account : {
-                 Account{.account_number = "100100", .description = "Bank", .account_type = "A"},
-                 Account{.account_number = "400100", .description = "Freight", .account_type = "R", .account_flag = "S",
-                         .budget_slots = {{{"02", "05", 2}, {"01", "07", 3}}}},
-                 Account{.account_number = "400200", .description = "Handling", .account_type = "R"}}) {
+        for (const Account& account :
+             {Account{.account_number = "100100", .description = "Bank", .account_type = "A"},
+              Account{.account_number = "400100",
+              .description = "Freight",
+              .account_type = "R",
+              .account_flag = "S",
+              .budget_slots = {{{"02", "05", 2}, {"01", "07", 3}}}},
+              Account{.account_number = "400200", .description = "Handling", .account_type = "R"}}) {
             glindex.append({account.account_number.str(), glaccts.append(account)});
         }
         update.commit();
@@ -38,8 +41,12 @@ struct Charges : StationTest {
 
     GLINDEX glindex{station};
     GLACCTS glaccts{station};
-    DocumentHeader order{
-        .division = "01", .profit_center = "01", .tax1_code = "E", .tax1_rate = 8, .tax2_code = "E", .tax2_rate = 7};
+    DocumentHeader order{.division = "01",
+                         .profit_center = "01",
+                         .tax1_code = "E",
+                         .tax1_rate = 8,
+                         .tax2_code = "E",
+                         .tax2_rate = 7};
     const ChargeLine freight{"400100", "02", "05", 10, 1, 2};
     const ChargeLine handling{"400200", "01", "01", 20, 3, 4};
     const Step confirm = {"orrect (y/n)", "Y"};
@@ -71,8 +78,9 @@ TEST_F(Charges, LineEntryMovesAndDeletes) {
 
 TEST_F(Charges, PostingRefusesFiguresBeyondItsLimitsAndDropsAnUnfinishedLine) {
     order.charge_lines[0] = freight;
-    EXPECT_THAT(edit(posting_charges, {{"", "{f6}\r\t1000000\r\t999999\r\t101\r\r\t-1\r\r400200{esc}"}, confirm}),
-                ElementsAre("FreightS 0107 999999 1 2"));
+    EXPECT_THAT(
+        edit(posting_charges, {{"", "{f6}\r\t1000000\r\t999999\r\t101\r\r\t-1\r\r400200{esc}"}, confirm}),
+        ElementsAre("FreightS 0107 999999 1 2"));
 }
 
 TEST_F(Charges, TaxCodesDecideWhichPercentsAreAsked) {

@@ -45,7 +45,8 @@ TEST(GridCellText, NumbersFillTheirCell) {
 
 TEST_F(Grid, ANumberIsOfferedAndKeptToItsDecimals) {
     const GridCell cell{.column = 5, .length = 9, .kind = CellKind::single_number, .exits = Exits::fields};
-    const auto [value, key] = play({{"2.5******", "x1236{up}"}}, [&] { return edit_number(station, cell, 4, 2.5); });
+    const auto [value, key] =
+        play({{"2.5******", "x1236{up}"}}, [&] { return edit_number(station, cell, 4, 2.5); });
     EXPECT_DOUBLE_EQ(value, 2.5124);
     EXPECT_EQ(key, key_up);
 }
@@ -87,14 +88,17 @@ TEST(GridCursorLines, RepeatTheRowBefore) {
     };
     EXPECT_THAT(second_page(Overlap::none), ElementsAre(GridLine{3, 6}, GridLine{4, 7}));
     EXPECT_THAT(second_page(Overlap::first_line), ElementsAre(GridLine{2, 6}, GridLine{3, 7}));
-    EXPECT_THAT(second_page(Overlap::line_above), ElementsAre(GridLine{2, 5}, GridLine{3, 6}, GridLine{4, 7}));
+    EXPECT_THAT(second_page(Overlap::line_above),
+                ElementsAre(GridLine{2, 5}, GridLine{3, 6}, GridLine{4, 7}));
 }
 
 TEST_F(Grid, FormTablesPutTheNumbersWhereTheyAreEdited) {
     const std::vector<FormTableRow> fields = {{"Date", 5, 123, 8}};
     SPSTHEAD(station, FormType::invoice, "Heading Information", fields);
     EXPECT_EQ(row(3), std::string(25, ' ') + "Invoice Heading Information");
-    EXPECT_EQ(row(7), "\xBA   Date                     \xBA     5        \xBA      123     \xBA       8          \xBA");
+    EXPECT_EQ(
+        row(7),
+        "\xBA   Date                     \xBA     5        \xBA      123     \xBA       8          \xBA");
     EXPECT_EQ(text_at({8, 79}, 1), "\xBC");
 
     SPSTDET(station, FormType::invoice, "Detail", fields);

@@ -63,12 +63,14 @@ TEST_F(Options, AWindowThatWouldNotFitMovesUpAndShowsTenNumbers) {
         EXPECT_EQ(text_at({23, 2}, 3), "x\xB0\xB0");
         EXPECT_NE(station.screen.cell({11, 5}).attribute, station.screen.cell({12, 5}).attribute);
     };
-    EXPECT_EQ(choose({.at = {22, 1}, .options = items(11), .separator_above = 10}, {{"", "0", check}}).choice, 10);
+    EXPECT_EQ(choose({.at = {22, 1}, .options = items(11), .separator_above = 10}, {{"", "0", check}}).choice,
+              10);
 }
 
 TEST_F(Options, EmptyAndOversizedWindowsAreSafe) {
     EXPECT_EQ(choose({}, {}).choice, 0);
-    EXPECT_EQ(choose({{}, repeated('T', 200), items(40), OptionStyle::lettered}, {{"", "{up}\r"}}).choice, 26);
+    EXPECT_EQ(choose({{}, repeated('T', 200), items(40), OptionStyle::lettered}, {{"", "{up}\r"}}).choice,
+              26);
 }
 
 TEST_F(Options, ACheckListEndsOnlyOnItsLastOption) {
@@ -83,7 +85,8 @@ TEST_F(Options, ASelectionListIsPagedByNines) {
         return play(script, [&] { return SPSELWIN(station, {{}, "List", items(count), "New"}).choice; });
     };
     EXPECT_EQ(select(20, {{"0. New", "{pgup}{pgdn}"}, {"2. Item 11", "2"}}), 11);
-    EXPECT_EQ(select(20, {{"", "{pgdn}{pgdn}{pgdn}"}, {"3. New", "{home}"}, {"Item 01", "0"}}), closing_choice);
+    EXPECT_EQ(select(20, {{"", "{pgdn}{pgdn}{pgdn}"}, {"3. New", "{home}"}, {"Item 01", "0"}}),
+              closing_choice);
     EXPECT_EQ(select(18, {{"", "{pgdn}{pgdn}"}, {"1. New", "{esc}"}}), 0);
     EXPECT_EQ(select(0, {{"1. New", "{pgdn}\r"}}), closing_choice);
 }

@@ -6,8 +6,8 @@ namespace torvanek {
 namespace {
 
 struct Selection : StationTest {
-    /// `kinds` has an 'a' for each field that asks and a '-' for each that does not. Returns the numbers of the
-    /// fields that were asked, and a "!" when the answers were confirmed.
+    /// `kinds` has an 'a' for each field that asks and a '-' for each that does not. Returns the numbers of
+    /// the fields that were asked, and a "!" when the answers were confirmed.
     std::string walk(std::string_view kinds, const Script& script, const SelectionRules& rules = {}) {
         std::string asked;
         std::vector<SelectionField> fields;
@@ -38,7 +38,8 @@ TEST_F(Selection, FieldsWithNothingToAskArePassedEitherWay) {
 
 TEST_F(Selection, RulesChangeTheEnding) {
     const SelectionRules rules{.down_confirms = false, .offers_exit = true};
-    EXPECT_EQ(walk("a", {{"", "{down}\r"}, no, {"exit this program", "N\r"}, no, {"exit this program", "Y"}}, rules),
+    EXPECT_EQ(walk("a", {{"", "{down}\r"}, no, {"exit this program", "N\r"}, no, {"exit this program", "Y"}},
+                   rules),
               "111");
 }
 

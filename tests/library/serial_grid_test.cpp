@@ -32,23 +32,31 @@ struct Serials : StationTest {
 };
 
 TEST_F(Serials, QuantitiesAreTypedThroughAScrollingWindow) {
-    const SerialGrid grid{.visible_rows = 1, .visible_columns = 2, .most_rows = 5, .most_columns = 5,
-                          .cell_width = 4, .data_prompt = "Enter quantity."};
+    const SerialGrid grid{.visible_rows = 1,
+                          .visible_columns = 2,
+                          .most_rows = 5,
+                          .most_columns = 5,
+                          .cell_width = 4,
+                          .data_prompt = "Enter quantity."};
     const auto scrolled = [&] {
         EXPECT_EQ(text_at({19, 62}, 17), "\xBA    \xB3M   \xB3L   \xBA\xB0");
-        EXPECT_EQ(text_at({21, 62}, 16), "\xBA" "DARK\xB3   7\xB3****\xBA");
+        EXPECT_EQ(text_at({21, 62}, 16),
+                  "\xBA"
+                  "DARK\xB3   7\xB3****\xBA");
         EXPECT_EQ(text_at({23, 62}, 2), "x\xB0");
     };
-    EXPECT_EQ(edit(grid, sizes,
-                   {{"Enter quantity.", "{up}{left}1\r2\r3\r4{home}"}, {"RED", "{end}"}, {"", "5\r", scrolled}}),
-              (Rows{{"", "S", "M", "L"}, {"RED", "1", "2", "3"}, {"DARK BLUE", "4", "7", "5"}}));
+    EXPECT_EQ(
+        edit(grid, sizes,
+             {{"Enter quantity.", "{up}{left}1\r2\r3\r4{home}"}, {"RED", "{end}"}, {"", "5\r", scrolled}}),
+        (Rows{{"", "S", "M", "L"}, {"RED", "1", "2", "3"}, {"DARK BLUE", "4", "7", "5"}}));
     EXPECT_EQ(terminal.bells, 2);
 }
 
 TEST_F(Serials, AListComesBackSortedWithoutItsEmptyLines) {
-    EXPECT_EQ(edit(list, {},
-                   {{"Enter serial/lot number.", "b2\r1\r{down}{down}a7\r2\r"}, {"Serial/Lot #", "a10\r3{esc}"}}),
-              (Rows{{"", ""}, {"A10", "3"}, {"A7", "2"}, {"B2", "1"}}));
+    EXPECT_EQ(
+        edit(list, {},
+             {{"Enter serial/lot number.", "b2\r1\r{down}{down}a7\r2\r"}, {"Serial/Lot #", "a10\r3{esc}"}}),
+        (Rows{{"", ""}, {"A10", "3"}, {"A7", "2"}, {"B2", "1"}}));
     EXPECT_EQ(edit({}, {{}, {"A", "2"}}, {{"", "\t\r"}}), (Rows{{"", ""}}));
 }
 
