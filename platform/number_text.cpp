@@ -122,7 +122,7 @@ std::string number_text(Figure figure) {
 double value_of(std::string_view text) {
     std::string number(text);
     std::erase(number, ' ');
-    if (number.starts_with('+')) number.erase(0, 1);
+    if (number.starts_with('+') && !number.starts_with("+-")) number.erase(0, 1);
     double value = 0;
     std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::fixed);
     return std::isfinite(value) && value != 0 ? value : 0;

@@ -1,7 +1,6 @@
 #include "platform/files/files.h"
 
 #include "platform/files/open_file.h"
-#include "platform/signals.h"
 
 namespace torvanek {
 
@@ -52,11 +51,6 @@ Files::Files(std::filesystem::path folder, Disk& disk, Clock& clock, const Trap&
 
 Files::~Files() {
     for (const auto& [name, file] : open_) file->close();
-    try {
-        if (log_.joined()) log_.empty();
-    } catch (const Fault&) {
-    } catch (const Interrupted&) {
-    }
 }
 
 RecordFile Files::open(std::string_view path, int record_length, Caller caller) {

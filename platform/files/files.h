@@ -76,8 +76,6 @@ class Files {
 public:
     /// Touches nothing until it is first used. Files in use, and other failures, go to `trap`.
     Files(std::filesystem::path folder, Disk& disk, Clock& clock, const Trap& trap);
-
-    /// Empties the log if it can; what it cannot, the next station does.
     ~Files();
 
     Files(const Files&) = delete;
@@ -113,7 +111,7 @@ private:
 
     DataFolder folder_;
     Clock& clock_;
-    const Trap& trap_;
+    Trap trap_;
     UpdateLog log_;
     std::map<std::string, std::shared_ptr<OpenFile>, std::less<>> open_;
     bool updating_ = false;

@@ -4,8 +4,10 @@
 #include <array>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "platform/files/attempts.h"
+#include "platform/signals.h"
 
 namespace torvanek {
 namespace {
@@ -49,6 +51,16 @@ public:
 private:
     const DiskFile& file_;
 };
+
+UpdateLog::~UpdateLog() {
+    // A flush that has failed may succeed the next time with its data lost. Only a replay mends that.
+    if (!joined_ || flush_failed_) return;
+    try {
+        empty();
+    } catch (const Fault&) {
+    } catch (const Interrupted&) {
+    }
+}
 
 void UpdateLog::recover() {
     join();
@@ -197,7 +209,7 @@ void UpdateLog::carry_out(const LogEntry& entry, const FileFinder& find) const {
     for (const auto& rename : entry.renames) folder_.rename(std::string(rename.from), std::string(rename.to));
 }
 
-void UpdateLog::flush_files_and_clear() const {
+void UpdateLog::flush_files_and_clear() {
     std::set<std::string, std::less<>> names;
     const auto note = [&](std::string_view file) {
         if (!names.contains(file)) names.emplace(file);
@@ -208,12 +220,15 @@ void UpdateLog::flush_files_and_clear() const {
     });
     if (sound_end < end()) damaged("a saved update cannot be read");
 
+    const bool failed_before = std::exchange(flush_failed_, true);
     std::set<std::string> subfolders;
     for (const std::string& file : names) {
         if (folder_.has(folder_.name_of(file))) folder_.open(file).flush();
         subfolders.insert(subfolder_of(file));
     }
     for (const std::string& subfolder : subfolders) folder_.flush_names(subfolder);
+    flush_failed_ = failed_before;
+
     file_->truncate(0);
     file_->flush();
 }

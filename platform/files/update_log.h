@@ -27,8 +27,11 @@ public:
 
     UpdateLog(const DataFolder& folder, Clock& clock) : folder_(folder), clock_(clock) {}
 
-    /// Whether this station has used the log.
-    bool joined() const { return joined_; }
+    /// Empties the log if it can; what it cannot, the next station does.
+    ~UpdateLog();
+
+    UpdateLog(const UpdateLog&) = delete;
+    UpdateLog& operator=(const UpdateLog&) = delete;
 
     /// Finishes an entry that is not done and cuts off a torn one.
     void recover();
@@ -59,12 +62,13 @@ private:
     Offset replay(Offset start) const;
     Offset append(Offset end, const LogEntry& entry) const;
     void carry_out(const LogEntry& entry, const FileFinder& find) const;
-    void flush_files_and_clear() const;
+    void flush_files_and_clear();
 
     const DataFolder& folder_;
     Clock& clock_;
     std::optional<DiskFile> file_;
     bool joined_ = false;
+    bool flush_failed_ = false;
 };
 
 }  // namespace torvanek

@@ -1,0 +1,174 @@
+#include <random>
+
+#include "tests/platform/files/file_station.h"
+#include "platform/files/held_writes.h"
+#include "platform/files/work_file.h"
+
+namespace torvanek {
+namespace {
+
+using namespace std::string_literals;
+
+struct RecordFiles : testing::Test {
+    TemporaryFolder folder;
+    FileStation station{folder};
+};
+
+TEST_F(RecordFiles, AMissingFileIsCreatedAndReadsAsZeros) {
+    EXPECT_FALSE(station.files.exists("A.RND"));
+    const auto file = station.open("A.RND");
+    EXPECT_TRUE(station.files.exists("A.RND"));
+    EXPECT_TRUE(file.empty());
+    EXPECT_EQ(file.read_as<Note>(7).text.view(), std::string(6, '\0'));
+    EXPECT_THAT([&] { file.read_as<Note>(0); }, FailsWith(ErrorCode::damaged_file, "A.RND"));
+}
+
+TEST_F(RecordFiles, EverySpellingOfAPathIsTheSameFileAndNoneLeavesTheFolder) {
+    folder.write("SUB/A.RND", "");
+    station.add("SUB\\A.RND", "one");
+    station.add((folder.path() / "SUB/../SUB/A.RND").string(), "two");
+    EXPECT_EQ(folder.read("SUB/A.RND"), "\2\0      one   \0\0two   \0\0"s);
+    for (const char* path : {"../A.RND", "SUB\\..\\..\\A.RND", "/etc/passwd", "", "NOWHERE/A.RND"}) {
+        EXPECT_THAT([&] { station.open(path); }, FailsWith(ErrorCode::path_not_found)) << path;
+    }
+}
+
+TEST_F(RecordFiles, AFaultBearsTheLineOfTheCaller) {
+    const Caller here = Caller::current();
+    EXPECT_THAT([&] { station.files.open("NOWHERE/A.RND", 8, here); },
+                testing::Throws<Fault>(testing::Field(&Fault::line, here.line())));
+}
+
+TEST_F(RecordFiles, OnlyTheWriterSeesAnUpdateBeforeItsCommitAndNobodyAnAbandonedOne) {
+    FileStation other(folder);
+    station.add("A.RND", "old");
+    const auto file = station.open("A.RND");
+    for (const bool commit : {false, true}) {
+        EXPECT_EQ(station.texts("A.RND"), "old");
+        Update update(station.files, {file, file});
+        file.write(2, {"new"});
+        station.open("A.RND").append({"more"});
+        EXPECT_EQ(station.texts("A.RND"), "new more");
+        EXPECT_EQ(file.length(), 3);
+        EXPECT_EQ(other.texts("A.RND"), "old");
+        if (commit) update.commit();
+    }
+    EXPECT_EQ(other.texts("A.RND"), "new more");
+}
+
+TEST_F(RecordFiles, MisuseIsALogicError) {
+    station.add("A.RND", "one");
+    station.add("A.RND", "two");
+    const auto file = station.open("A.RND");
+    EXPECT_THROW(file.write(2, {}), std::logic_error);
+
+    Update update(station.files, {record_lock(file, 2)});
+    file.write(2, {});
+    EXPECT_THROW(file.write(3, {}), std::logic_error);
+    EXPECT_THROW(station.open("B.RND").append({}), std::logic_error);
+    EXPECT_THROW(Update(station.files, {file}), std::logic_error);
+    EXPECT_THROW(update.replacement_for(file), std::logic_error);
+    update.commit();
+
+    EXPECT_THROW(file.write(2, {}), std::logic_error);
+    station.files.close_all();
+    EXPECT_THROW(file.read(2), std::logic_error);
+}
+
+TEST_F(RecordFiles, ACommitIsOneFlushAndAnIdleLogCostsNone) {
+    station.files.recover();
+    station.disk.flushes = 0;
+    station.add("A.RND", "one");
+    EXPECT_EQ(station.disk.flushes, 1);
+
+    station.files.empty_log();
+    EXPECT_EQ(folder.read(UpdateLog::name), "");
+    station.disk.changes = 0;
+    station.files.recover();
+    station.files.empty_log();
+    Update(station.files, {station.open("A.RND")}).commit();
+    EXPECT_EQ(station.disk.changes, 0);
+}
+
+TEST_F(RecordFiles, AReaderWithoutALockNeverMeetsACountOrLinkAheadOfItsRecord) {
+    station.add("HEADS.RND", "head");
+    FileStation reader(folder);
+    const auto read_heads = reader.open("HEADS.RND");
+    const auto read_lines = reader.open("LINES.RND");
+    const auto heads = station.open("HEADS.RND");
+    const auto lines = station.open("LINES.RND");
+    station.disk.before_change = [&] {
+        const RecordNumber first = read_heads.read(2).next;
+        EXPECT_LE(first, read_lines.count() + 1);
+        EXPECT_EQ(read_lines.chain(first, &Note::next).size(), first == 0 ? 0u : 2u);
+    };
+    Update update(station.files, {heads, lines});
+    heads.write(2, {"head", 2});
+    lines.append({"one", 3});
+    lines.append({"two"});
+    update.commit();
+    station.disk.before_change = nullptr;
+}
+
+TEST_F(RecordFiles, AFileFillsUpInOneUpdateAndThenRefusesMore) {
+    const auto file = station.open("A.RND");
+    Update update(station.files, {file});
+    for (int i = 0; i < 32766; ++i) file.append({});
+    update.commit();
+    EXPECT_THAT([&] { station.add("A.RND", "more"); }, FailsWith(ErrorCode::disk_full, "A.RND is full"));
+    EXPECT_EQ(file.length(), 32767);
+}
+
+TEST_F(RecordFiles, BrokenChainsAreError63) {
+    const std::vector<std::vector<RecordNumber>> links_from_record_2 = {
+        {2}, {3, 2}, {3, 4, 5, 6, 7, 4}, {3, 4, 4}, {3, 4}, {1}};
+    int case_number = 0;
+    for (const auto& links : links_from_record_2) {
+        const std::string name = std::to_string(++case_number) + ".RND";
+        for (const RecordNumber next : links) station.add(name, "", next);
+        EXPECT_THAT([&] { station.open(name).chain(2, &Note::next); }, FailsWith(ErrorCode::damaged_file, name));
+    }
+}
+
+TEST_F(RecordFiles, ImpossibleCountsAreError63) {
+    for (const std::string& count : {"\2\0"s, "\xFF\x7F"s, "\xFF\xFF"s}) {
+        folder.write("A.RND", count + "      one   \0\0"s);
+        EXPECT_THAT([&] { station.texts("A.RND"); }, FailsWith(ErrorCode::damaged_file, "A.RND"));
+        EXPECT_THAT([&] { station.add("A.RND", "two"); }, FailsWith(ErrorCode::damaged_file, "A.RND"));
+    }
+}
+
+TEST_F(RecordFiles, WorkFilesTakeTheNextFreeNameAndLeaveNothing) {
+    const auto name = [](int attempt) { return std::to_string(attempt) + ".TMP"; };
+    {
+        WorkFile first(station.files, name, sizeof(Note));
+        const WorkFile second(station.files, name, sizeof(Note));
+        EXPECT_EQ(second.attempt(), 1);
+        first.write_as(2, Note{"two"});
+        EXPECT_EQ(first.read_as<Note>(2).text, "two");
+        EXPECT_EQ(folder.read("1.TMP"), "");
+    }
+    EXPECT_TRUE(is_empty(folder.path()));
+}
+
+TEST(HeldWrites, OverlappingWritesReadBackAsFromAPlainFile) {
+    std::mt19937 random(1);
+    for (int round = 0; round < 100; ++round) {
+        HeldWrites held;
+        std::vector<std::byte> plain(60);
+        for (int value = 1; value < 12; ++value) {
+            const std::vector<std::byte> bytes(random() % 15, static_cast<std::byte>(value));
+            const Offset written_at = random() % 40;
+            held.write(written_at, bytes);
+            std::copy(bytes.begin(), bytes.end(), plain.begin() + written_at);
+
+            std::vector<std::byte> read(20);
+            const Offset read_at = random() % 40;
+            held.overlay(read_at, read);
+            ASSERT_TRUE(std::equal(read.begin(), read.end(), plain.begin() + read_at)) << round;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace torvanek
