@@ -46,9 +46,9 @@ TEST(NumberText, TheShortestText) {
 }
 
 TEST(NumberText, TheValueOfATypedText) {
-    const std::pair<const char*, double> cases[] = {{"12AB", 12}, {"1-2", 1},  {"-.5", -0.5}, {"NEXT #", 0},
-                                                    {" 1 2", 12}, {"+3.", 3},  {"+-3", 0},    {"1.2.3", 1.2},
-                                                    {"", 0},      {"INF", 0},  {"NAN", 0}};
+    const std::pair<const char*, double> cases[] = {{"12AB", 12}, {"1-2", 1}, {"-.5", -0.5}, {"NEXT #", 0},
+                                                    {" 1 2", 12}, {"+3.", 3}, {"+-3", 0},    {"1.2.3", 1.2},
+                                                    {"", 0},      {"INF", 0}, {"NAN", 0}};
     for (const auto& [text, value] : cases) EXPECT_EQ(value_of(text), value) << text;
 }
 

@@ -24,7 +24,9 @@ struct FileStation {
     FileStation(const TemporaryFolder& folder, TestDisk& lasting_disk)
         : disk(lasting_disk), files(folder.path(), disk, clock, {}) {}
 
-    CountedFile<Note> open(std::string_view name) { return CountedFile<Note>(files.open(name, sizeof(Note))); }
+    CountedFile<Note> open(std::string_view name) {
+        return CountedFile<Note>(files.open(name, sizeof(Note)));
+    }
 
     /// Appends a note in an update of its own.
     void add(std::string_view name, std::string_view text, RecordNumber next = 0) {

@@ -67,7 +67,8 @@ TEST_F(Locks, ProcessesExcludeEachOtherByFileAndByRecordUntilTheyDie) {
     const auto shared = station.open("SHARED.RND");
     {
         Process holder([&] {
-            const Update update(other.files, {other.open("WHOLE.RND"), record_lock(other.open("SHARED.RND"), 3)});
+            const Update update(other.files,
+                                {other.open("WHOLE.RND"), record_lock(other.open("SHARED.RND"), 3)});
             Process::hold();
         });
         ASSERT_TRUE(holder.holds());

@@ -1,8 +1,8 @@
 #include <random>
 
-#include "tests/platform/files/file_station.h"
 #include "platform/files/held_writes.h"
 #include "platform/files/work_file.h"
+#include "tests/platform/files/file_station.h"
 
 namespace torvanek {
 namespace {
@@ -120,13 +120,14 @@ TEST_F(RecordFiles, AFileFillsUpInOneUpdateAndThenRefusesMore) {
 }
 
 TEST_F(RecordFiles, BrokenChainsAreError63) {
-    const std::vector<std::vector<RecordNumber>> links_from_record_2 = {
-        {2}, {3, 2}, {3, 4, 5, 6, 7, 4}, {3, 4, 4}, {3, 4}, {1}};
+    const std::vector<std::vector<RecordNumber>> links_from_record_2 = {{2},       {3, 2}, {3, 4, 5, 6, 7, 4},
+                                                                        {3, 4, 4}, {3, 4}, {1}};
     int case_number = 0;
     for (const auto& links : links_from_record_2) {
         const std::string name = std::to_string(++case_number) + ".RND";
         for (const RecordNumber next : links) station.add(name, "", next);
-        EXPECT_THAT([&] { station.open(name).chain(2, &Note::next); }, FailsWith(ErrorCode::damaged_file, name));
+        EXPECT_THAT([&] { station.open(name).chain(2, &Note::next); },
+                    FailsWith(ErrorCode::damaged_file, name));
     }
 }
 

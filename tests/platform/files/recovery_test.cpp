@@ -139,10 +139,12 @@ TEST_P(Recovery, APowerFailureAtAnyChangeLosesNoCommittedUpdate) {
             }
             reached = scene.disk.failure_reached();
             scene.worker.reset();
-            scene.disk.lose_unflushed_writes([&](const std::string& name) { return contains(name, lucky_files); });
+            scene.disk.lose_unflushed_writes(
+                [&](const std::string& name) { return contains(name, lucky_files); });
 
             FileStation next(scene.folder);
-            EXPECT_THAT(books(next), testing::AnyOf(GetParam().result, committed ? GetParam().result : untouched));
+            EXPECT_THAT(books(next),
+                        testing::AnyOf(GetParam().result, committed ? GetParam().result : untouched));
         }
     }
 }
@@ -188,8 +190,9 @@ TEST(Log, ReplayFollowsNoNameOutOfTheFolder) {
     const std::string absolute = outside.path() / "VICTIM";
     const std::string relative = ".." / outside.path().filename() / "VICTIM";
     const std::byte bytes[4] = {};
-    for (const LogEntry& entry : {LogEntry{.writes = {{absolute, 0, bytes}}}, LogEntry{.writes = {{relative, 0, bytes}}},
-                                  LogEntry{.renames = {{relative, "A.RND"}}}, LogEntry{.renames = {{"A.RND", relative}}}}) {
+    for (const LogEntry& entry :
+         {LogEntry{.writes = {{absolute, 0, bytes}}}, LogEntry{.writes = {{relative, 0, bytes}}},
+          LogEntry{.renames = {{relative, "A.RND"}}}, LogEntry{.renames = {{"A.RND", relative}}}}) {
         const TemporaryFolder folder;
         std::string log(done_mark_size, '\0');
         for (const std::byte byte : encode_entry(entry)) log += static_cast<char>(byte);
