@@ -131,8 +131,8 @@ public:
     RecordNumber credit_note(std::string_view customer_code, const std::vector<NewLine>& lines,
                              const Adjust& adjust = {});
 
-    /// Posted and not printed, for the programs that read such documents: with its number from the series, its
-    /// totals and its receivables item. Stock, statistics and the ledger know nothing of it. It takes the
+    /// Posted and not printed, for the programs that read such documents: with its number from the series,
+    /// its totals and its receivables item. Stock, statistics and the ledger know nothing of it. It takes the
     /// overall discount as a percent, and charges in the form of an order.
     RecordNumber invoice(std::string_view customer_code, const std::vector<NewLine>& lines,
                          const Adjust& adjust = {});

@@ -24,7 +24,8 @@ void check_posted_documents(Station& station, Findings& findings) {
             credit_notes.insert({{item.bill_to_code.str(), item.reference.str()}, -item.amount});
         if (item.transaction_type != ReceivableType::invoice) continue;
         const DocumentKey key{item.bill_to_code.str(), item.document_number.str()};
-        if (invoices.contains(key)) findings.add(arbket, record, "repeats invoice " + item.document_number.trimmed());
+        if (invoices.contains(key))
+            findings.add(arbket, record, "repeats invoice " + item.document_number.trimmed());
         invoices.insert({key, item.amount});
     }
 
@@ -34,9 +35,11 @@ void check_posted_documents(Station& station, Findings& findings) {
         auto& items = header.is_invoice() ? invoices : credit_notes;
         const double total = header.document_total;
         const auto [first, last] = items.equal_range({header.bill_to().str(), header.invoice_number.str()});
-        const auto item = std::find_if(first, last, [&](const auto& one) { return std::abs(one.second - total) < 0.005; });
+        const auto item =
+            std::find_if(first, last, [&](const auto& one) { return std::abs(one.second - total) < 0.005; });
         if (item == last) {
-            findings.add(ivtop, record, "is posted without a receivables item for " + trim(number_text(total)));
+            findings.add(ivtop, record,
+                         "is posted without a receivables item for " + trim(number_text(total)));
         } else {
             items.erase(item);
         }
@@ -49,7 +52,8 @@ std::map<RecordNumber, Commitment> open_commitments(Station& station, const Item
     for (const auto& [record, header] : IVTOP(station).all()) {
         if (!header.is_order()) continue;
         for (const auto& [line_record, line] : live_lines(ivbody, header)) {
-            const auto item = line.is_stock() ? find_item(items, line.item_code, line.location) : std::nullopt;
+            const auto item =
+                line.is_stock() ? find_item(items, line.item_code, line.location) : std::nullopt;
             if (!item || !item->fields.keeps_stock()) continue;
             const Commitment held = commitment_of(line);
             open[item->record].committed += held.committed;
@@ -62,12 +66,13 @@ std::map<RecordNumber, Commitment> open_commitments(Station& station, const Item
 void check_commitments(Station& station, Findings& findings) {
     const ItemFiles items(station);
     auto open = open_commitments(station, items);
-    const auto compare = [&](const Numbered<Item>& item, float stored, double of_lines, const std::string& kind) {
+    const auto compare = [&](const Numbered<Item>& item, float stored, double of_lines,
+                             const std::string& kind) {
         // Quantities are singles, and batch posting rounds them to 2 decimals.
         if (std::abs(stored - of_lines) <= 0.01 + 1e-6 * of_lines) return;
         findings.add(items.inventor, item.record,
-                     "(" + item.fields.item_code.trimmed() + ") has " + trim(number_text(stored)) + " " + kind +
-                         ", the open orders " + trim(number_text(of_lines)));
+                     "(" + item.fields.item_code.trimmed() + ") has " + trim(number_text(stored)) + " " +
+                         kind + ", the open orders " + trim(number_text(of_lines)));
     };
     for (const auto& item : items.inventor.all()) {
         if (item.fields.is_free()) continue;
@@ -80,9 +85,10 @@ void check_commitments(Station& station, Findings& findings) {
 
 std::vector<std::string> audit(Station& station) {
     Findings findings;
-    for (const auto check : {check_customers, check_document_chains, check_line_chains, check_receivables_chains,
-                             check_price_chains, check_stock_chains, check_statistics_links, check_postings,
-                             check_balances, check_posted_documents, check_commitments}) {
+    for (const auto check :
+         {check_customers, check_document_chains, check_line_chains, check_receivables_chains,
+          check_price_chains, check_stock_chains, check_statistics_links, check_postings, check_balances,
+          check_posted_documents, check_commitments}) {
         try {
             check(station, findings);
         } catch (const Fault& fault) {

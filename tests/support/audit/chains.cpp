@@ -44,7 +44,8 @@ void check_document_chains(Station& station, Findings& findings) {
     for (const auto& [owner, customer] : customers.arcusts.all()) {
         for (const auto& [record, header] : census.walk(customer.first_order)) {
             // The document of a customer that was not kept on file has no chain of its own.
-            if (header.customer_code != customer.customer_code && find_customer(customers, header.customer_code))
+            if (header.customer_code != customer.customer_code &&
+                find_customer(customers, header.customer_code))
                 findings.add(ivtop, record, in_chain_of(customer.customer_code));
         }
     }

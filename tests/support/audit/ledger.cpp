@@ -69,7 +69,8 @@ void add_entries(const GLBKET& glbket, std::map<RecordNumber, Slot>& slots, Find
     for (auto& [budget_record, slot] : slots) {
         const PeriodBalance& period = slot.budget.period(glbket.period());
         for (const auto& [record, entry] : census.walk(period.first_entry, period.last_entry)) {
-            if (entry.account_key != slot.key) findings.add(glbket, record, "is in the chain of another account");
+            if (entry.account_key != slot.key)
+                findings.add(glbket, record, "is in the chain of another account");
             slot.add(entry, glbket.period());
         }
     }
@@ -83,13 +84,15 @@ void check_postings(Station& station, Findings& findings) {
     for (const GLBKET& glbket : entry_files(station)) {
         std::map<float, Numbered<Sum>> postings;
         for (const auto& [record, entry] : glbket.all()) {
-            postings.try_emplace(entry.entry_number, Numbered<Sum>{record}).first->second.fields.add(entry.amount);
+            postings.try_emplace(entry.entry_number, Numbered<Sum>{record})
+                .first->second.fields.add(entry.amount);
             numbers_and_bill_tos.insert({entry.entry_number, entry.bill_to_code.str()});
         }
         const float counter = glbket.header().entry_counter;
         for (const auto& [number, posting] : postings) {
             if (!posting.fields.comes_to(0))
-                findings.add(glbket, posting.record, "starts a posting that is out of balance by " + posting.fields.text());
+                findings.add(glbket, posting.record,
+                             "starts a posting that is out of balance by " + posting.fields.text());
             if (number > counter) findings.add(glbket, posting.record, "has a number that was not given out");
         }
     }
@@ -113,8 +116,9 @@ void check_balances(Station& station, Findings& findings) {
             const Sum& expected = slot.expected.at(period - 1);
             if (expected.comes_to(balance)) continue;
             findings.add(glbudget, record,
-                         "(" + slot.key.account_number.trimmed() + ") has a balance of " + trim(number_text(balance)) +
-                             " in period " + std::to_string(period) + ", its entries " + expected.text());
+                         "(" + slot.key.account_number.trimmed() + ") has a balance of " +
+                             trim(number_text(balance)) + " in period " + std::to_string(period) +
+                             ", its entries " + expected.text());
             break;
         }
     }

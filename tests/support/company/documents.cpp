@@ -73,19 +73,23 @@ Receivable receivable_for(const DocumentHeader& posted) {
 
 }  // namespace
 
-RecordNumber Company::order(std::string_view customer_code, const std::vector<NewLine>& lines, const Adjust& adjust) {
+RecordNumber Company::order(std::string_view customer_code, const std::vector<NewLine>& lines,
+                            const Adjust& adjust) {
     return add_document(DocumentStatus::order, customer_code, lines, adjust);
 }
 
-RecordNumber Company::credit_note(std::string_view customer_code, const std::vector<NewLine>& lines, const Adjust& adjust) {
+RecordNumber Company::credit_note(std::string_view customer_code, const std::vector<NewLine>& lines,
+                                  const Adjust& adjust) {
     return add_document(DocumentStatus::credit_note, customer_code, lines, adjust);
 }
 
-RecordNumber Company::invoice(std::string_view customer_code, const std::vector<NewLine>& lines, const Adjust& adjust) {
+RecordNumber Company::invoice(std::string_view customer_code, const std::vector<NewLine>& lines,
+                              const Adjust& adjust) {
     return add_document(DocumentStatus::invoice, customer_code, lines, adjust);
 }
 
-RecordNumber Company::posted_credit_note(std::string_view customer_code, const std::vector<NewLine>& lines, const Adjust& adjust) {
+RecordNumber Company::posted_credit_note(std::string_view customer_code, const std::vector<NewLine>& lines,
+                                         const Adjust& adjust) {
     return add_document(DocumentStatus::posted_credit_note, customer_code, lines, adjust);
 }
 
@@ -103,7 +107,8 @@ RecordNumber Company::add_document(DocumentStatus status, std::string_view custo
     header.status = status;
     (header.is_credit_note() ? header.credit_note_number : header.order_number) =
         std::to_string(take_order_number(customers.arcusts));
-    if (const auto bill_to = find_customer(customers, header.bill_to_code)) address_bill(header, bill_to->fields);
+    if (const auto bill_to = find_customer(customers, header.bill_to_code))
+        address_bill(header, bill_to->fields);
     if (header.is_posted()) mark_posted(header, arinvnum);
     if (adjust) adjust(header);
 
@@ -113,7 +118,8 @@ RecordNumber Company::add_document(DocumentStatus status, std::string_view custo
     if (header.is_posted()) draft.total_as_posted();
 
     append_lines(ivbody, draft.header, draft.lines);
-    const RecordNumber record = append_document(ivtop, customers.arcusts, customer_record(customer_code), draft.header);
+    const RecordNumber record =
+        append_document(ivtop, customers.arcusts, customer_record(customer_code), draft.header);
     if (header.is_order()) commit_lines(items, live_lines(ivbody, draft.header));
     if (const auto bill_to = find_customer(customers, header.bill_to());
         bill_to && header.is_posted() && header.paid_flag != "Y") {

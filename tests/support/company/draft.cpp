@@ -34,8 +34,8 @@ void Draft::add(const NewLine& wanted) {
     line.unit_of_measure = item.unit_of_measure;
     line.unit_price = wanted.price.value_or(item.list_price);
     line.price_multiplier = wanted.price_multiplier.value_or(item.pricing_unit());
-    line.unit_cost =
-        wanted.cost.value_or(blended_cost(cost_layers(item), effective_quantity(line, header.is_credit_note())));
+    line.unit_cost = wanted.cost.value_or(
+        blended_cost(cost_layers(item), effective_quantity(line, header.is_credit_note())));
     if (!line.is_comment()) {
         line.commission_percent = wanted.commission.value_or(rate ? rate->commission_percent.value() : 0);
         line.extension = line_extension(line, header.is_credit_note());
@@ -53,7 +53,8 @@ void Draft::add_to_totals(DocumentLine& line, const Item& item) {
     if (item.tax2_flag == "E") tax2_added_base_ += amount;
     if (item.tax2_flag == "I") tax2_included_base_ += amount;
     if (item.tax1_flag == "E" && header.tax1_code == "E") tax1_base_ += amount;
-    if (item.tax1_flag == "E" && header.tax1_code == "C") tax1_base_ += FNROUND(quantity * FNROUND(unit_cost, 2), 4);
+    if (item.tax1_flag == "E" && header.tax1_code == "C")
+        tax1_base_ += FNROUND(quantity * FNROUND(unit_cost, 2), 4);
 
     const double share = line.commission_percent / 100.0;
     const double margin = amount - quantity * unit_cost * (100 - line.discount_percent) / 100;
@@ -104,16 +105,21 @@ void Draft::total_charges() {
 
 double Draft::tax1_on(double amount, double added_tax2, double rate) const {
     const auto* division = find_division(station_.shared, header.division, header.profit_center);
-    const bool tax_on_tax = division != nullptr && division->tax_on_tax == "Y" && station_.shared.country_code != "U";
+    const bool tax_on_tax =
+        division != nullptr && division->tax_on_tax == "Y" && station_.shared.country_code != "U";
     return (amount + (tax_on_tax ? added_tax2 : 0)) * rate / 100;
 }
 
 void Draft::total_as_posted() {
-    const auto discounted = [&](double gross) { return FNROUND(gross * (100 - header.discount_percent) / 100, 2); };
-    for (const DocumentLine& line : lines) header.lines_subtotal = FNROUND(header.lines_subtotal + line.extension, 2);
+    const auto discounted = [&](double gross) {
+        return FNROUND(gross * (100 - header.discount_percent) / 100, 2);
+    };
+    for (const DocumentLine& line : lines)
+        header.lines_subtotal = FNROUND(header.lines_subtotal + line.extension, 2);
     header.lines_discounted = discounted(header.lines_subtotal);
     header.lines_tax1 = discounted(header.lines_tax1_gross);
-    header.lines_tax2 = discounted(header.prices_include_tax2() ? header.lines_tax2_included : header.lines_tax2_gross);
+    header.lines_tax2 =
+        discounted(header.prices_include_tax2() ? header.lines_tax2_included : header.lines_tax2_gross);
     header.charges_tax1 = FNROUND(header.charges_tax1, 2);
     header.charges_tax2 = FNROUND(header.charges_tax2, 2);
 
@@ -127,7 +133,8 @@ void Draft::total_as_posted() {
 
     const double added_tax2 = header.prices_include_tax2() ? 0 : header.lines_tax2 + header.charges_tax2;
     header.document_total = FNROUND(
-        header.lines_discounted + header.charges_total + header.lines_tax1 + header.charges_tax1 + added_tax2, 2);
+        header.lines_discounted + header.charges_total + header.lines_tax1 + header.charges_tax1 + added_tax2,
+        2);
 }
 
 }  // namespace torvanek

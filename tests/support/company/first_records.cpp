@@ -20,7 +20,8 @@ void add_tables(Company& company) {
 
     company.updating({arterm, artype, arsalrep, inprline, arinvnum, arcusts, inventor}, [&] {
         arterm.append({.description = "Net 30", .net_days = 30});
-        arterm.append({.description = "2/10 Net 30", .discount_percent = 2, .discount_days = 10, .net_days = 30});
+        arterm.append(
+            {.description = "2/10 Net 30", .discount_percent = 2, .discount_days = 10, .net_days = 30});
         artype.append({.type_name = "Retail", .pricing_method = "1", .price_level = "0"});
         arsalrep.append({"JS", "Jane Smith", "2", "???", 5});
         inprline.append({"HW", "Hardware"});
@@ -45,8 +46,10 @@ void add_customers(Company& company) {
                           .terms_number = 2,
                           .credit_limit = 1000});
     company.add_customer({.customer_code = "CASH", .name = "Cash Sale"});
-    company.add_customer(
-        {.customer_code = "DEPOT", .bill_to_code = "ACME", .name = "Acme Depot", .address_line1 = "90 Dock Road"});
+    company.add_customer({.customer_code = "DEPOT",
+                          .bill_to_code = "ACME",
+                          .name = "Acme Depot",
+                          .address_line1 = "90 Dock Road"});
     company.add_customer({.customer_code = "YANKEE",
                           .name = "Yankee Supply",
                           .address_line1 = "400 Erie Avenue",
@@ -56,8 +59,11 @@ void add_customers(Company& company) {
 }
 
 void add_items(Company& company) {
-    company.add_item(
-        {.item_code = "BOLT", .description = "Carriage bolt", .list_price = 10, .layer_a_cost = 6, .layer_a_qty = 100});
+    company.add_item({.item_code = "BOLT",
+                      .description = "Carriage bolt",
+                      .list_price = 10,
+                      .layer_a_cost = 6,
+                      .layer_a_qty = 100});
     company.add_item({.item_code = "LABOUR",
                       .description = "Shop labour",
                       .product_line = "SVC",
@@ -65,14 +71,19 @@ void add_items(Company& company) {
                       .list_price = 40,
                       .tax1_flag = "N",
                       .item_type = "S"});
-    company.add_item(
-        {.item_code = "NUT", .description = "Wing nut", .list_price = 2.5, .layer_a_cost = 1, .layer_a_qty = 500});
+    company.add_item({.item_code = "NUT",
+                      .description = "Wing nut",
+                      .list_price = 2.5,
+                      .layer_a_cost = 1,
+                      .layer_a_qty = 500});
 }
 
 void add_ledger(Company& company) {
     const auto add = [&](const char* number, const char* name, const char* statement, const char* type = "") {
-        company.add_account(
-            {.account_number = number, .description = name, .account_type = type, .statement_type = statement});
+        company.add_account({.account_number = number,
+                             .description = name,
+                             .account_type = type,
+                             .statement_type = statement});
     };
     add(Accounts::bank, "Bank", "B");
     add(Accounts::receivables, "Accounts receivable", "B");
@@ -102,7 +113,8 @@ void add_ledger(Company& company) {
 }  // namespace
 
 Company::Company(Station& station) : station_(station) {
-    set_divisions({{"01", "Head Office", 8, 7, "01", "Counter", "N"}, {"02", "Western", 6, 7, "01", "Counter", "N"}});
+    set_divisions(
+        {{"01", "Head Office", 8, 7, "01", "Counter", "N"}, {"02", "Western", 6, 7, "01", "Counter", "N"}});
     add_tables(*this);
     add_customers(*this);
     add_items(*this);

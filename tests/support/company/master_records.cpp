@@ -97,7 +97,9 @@ RecordNumber Company::add_job(Job job) {
 RecordNumber Company::add_account(Account account) {
     if (account.budget_slots[0].division.blank()) {
         std::ranges::transform(station_.shared.division_records, account.budget_slots.begin(),
-                               [](const DivisionRecord& pair) { return BudgetSlot{pair.division, pair.profit_center}; });
+                               [](const DivisionRecord& pair) {
+                                   return BudgetSlot{pair.division, pair.profit_center};
+                               });
     }
 
     const GLINDEX glindex(station_);
@@ -137,8 +139,9 @@ RecordNumber Company::add_receivable(std::string_view customer_code, Receivable 
 
     const ARCUSTS arcusts(station_);
     const ARBKET arbket(station_);
-    return updating({arcusts, arbket},
-                    [&] { return insert_receivable(arbket, arcusts, customer_record(item.bill_to_code), item); });
+    return updating({arcusts, arbket}, [&] {
+        return insert_receivable(arbket, arcusts, customer_record(item.bill_to_code), item);
+    });
 }
 
 void Company::set_divisions(const std::vector<DivisionRecord>& divisions) {

@@ -35,7 +35,8 @@ Customer Company::customer(std::string_view code) const {
 
 RecordNumber Company::item_record(std::string_view code, std::string_view location) const {
     const ItemFiles items(station_);
-    return on_file(location.empty() ? find_item_anywhere(items, code) : find_item_at(items, code, location), code)
+    return on_file(location.empty() ? find_item_anywhere(items, code) : find_item_at(items, code, location),
+                   code)
         .record;
 }
 
@@ -60,7 +61,8 @@ Lines Company::open_lines(std::string_view customer_code) const {
     for (const auto& [record, header] : documents(customer_code)) {
         if (!header.is_open()) continue;
         for (const DocumentLine& line : lines(record)) {
-            if (!line.is_comment()) open.push_back({line.item_code.trimmed(), line.ordered_qty, line.shipped_qty});
+            if (!line.is_comment())
+                open.push_back({line.item_code.trimmed(), line.ordered_qty, line.shipped_qty});
         }
     }
     return open;
@@ -71,7 +73,8 @@ std::vector<Receivable> Company::receivables(std::string_view bill_to_code) cons
 }
 
 double Company::balance(std::string_view account_number, int period) const {
-    const auto account = on_file(find_account(GLINDEX(station_), GLACCTS(station_), account_number), account_number);
+    const auto account =
+        on_file(find_account(GLINDEX(station_), GLACCTS(station_), account_number), account_number);
     const GLBUDGET glbudget(station_);
     if (period == 0) period = station_.shared.current_period;
 
