@@ -17,6 +17,11 @@ void come_to_the_front() {
     tcsetpgrp(STDIN_FILENO, getpgrp());
 }
 
+void take_back(Terminal& terminal) {
+    come_to_the_front();
+    terminal.reclaim();
+}
+
 std::optional<int> run_on(Terminal& terminal, const ChildProcess& child, std::string_view greeting) {
     // Ctrl-C and Ctrl-\ are meant for the child.
     const SignalHandler interrupt(SIGINT, SIG_IGN);
@@ -24,10 +29,15 @@ std::optional<int> run_on(Terminal& terminal, const ChildProcess& child, std::st
     terminal.release();
     write_to_tty(greeting);
     if (!greeting.empty() && !greeting.ends_with('\n')) write_to_tty("\n");
-    const std::optional<int> status = run_child(child);
-    come_to_the_front();
-    terminal.reclaim();
-    return status;
+    try {
+        const std::optional<int> status = run_child(child);
+        take_back(terminal);
+        return status;
+    } catch (const Interrupted&) {
+        // Taking the terminal back is what undoes the modes that the child has left.
+        take_back(terminal);
+        throw;
+    }
 }
 
 }  // namespace
