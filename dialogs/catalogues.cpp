@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "records/customers/customer.h"
+#include "records/customers/customer_files.h"
 #include "records/customers/sales_rep.h"
 #include "records/items/item.h"
 #include "records/jobs/job.h"
@@ -22,8 +22,9 @@ constexpr std::string_view inventory_prompt = "Enter inventory code";
 }  // namespace
 
 Catalogue customer_catalogue(Station& station, std::string prompt) {
-    return {.index = {ARINDEX(station), SPREADOV(AROVER(station))},
-            .description = column_of("Name", ARCUSTS(station), &Customer::name),
+    const CustomerFiles customers(station);
+    return {.index = customer_index(customers),
+            .description = column_of("Name", customers.arcusts, &Customer::name),
             .prompt = std::move(prompt)};
 }
 
