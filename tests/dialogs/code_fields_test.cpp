@@ -37,8 +37,12 @@ struct CodeFields : StationTest {
     /// Asks for a range and confirms it.
     void ask_range(CodeSource source, const Script& script) {
         const auto [first, last] = code_range_fields(screen, std::move(source),
-            {.first = {.line = 1, .echo = "Start with '{}'."}, .last = {.line = 2, .echo = "Stop with '{}'."}, .refusal = "Not this one."}, range);
-        play(script + Script{{"Are the above correct", "Y"}}, [&, fields = std::vector{first, last}] { return ask_selection(station, fields); });
+                                                     {.first = {.line = 1, .echo = "Start with '{}'."},
+                                                      .last = {.line = 2, .echo = "Stop with '{}'."},
+                                                      .refusal = "Not this one."},
+                                                     range);
+        play(script + Script{{"Are the above correct", "Y"}},
+             [&, fields = std::vector{first, last}] { return ask_selection(station, fields); });
     }
 
     SelectionScreen screen{station, "Title", {"From", "To"}};
@@ -89,9 +93,12 @@ TEST_F(CodeFields, AnItemRangeFollowsTheDivision) {
 TEST_F(CodeFields, ASingleCodeIsNamedOrStandsForAll) {
     add_items();
     CodeFilter item;
-    const SelectionField field = code_field(screen, live_items(station, item_catalogue(station)),
+    const SelectionField field = code_field(
+        screen, live_items(station, item_catalogue(station)),
         {.wording = {.line = 1, .echo = "Product '{name}'.", .blank_echo = "All products."}}, item);
-    const auto ask = [&](const std::string& keys) { play({{"From?", keys}}, [&] { return field(key_enter); }); };
+    const auto ask = [&](const std::string& keys) {
+        play({{"From?", keys}}, [&] { return field(key_enter); });
+    };
 
     ask("AXLE\r\tNUT\r");
     EXPECT_THAT(row(3), testing::HasSubstr("Product 'Wing nut'."));

@@ -13,7 +13,8 @@ inline std::string index_bytes(const std::vector<IndexEntry>& entries, int key_b
         return std::string{static_cast<char>(number & 0xFF), static_cast<char>((number >> 8) & 0xFF)};
     };
     std::string bytes = two_bytes(entries.size()) + blanks(key_bytes);
-    for (const auto& [key, record] : entries) bytes += left(key + blanks(key_bytes), key_bytes) + two_bytes(record);
+    for (const auto& [key, record] : entries)
+        bytes += left(key + blanks(key_bytes), key_bytes) + two_bytes(record);
     return bytes;
 }
 

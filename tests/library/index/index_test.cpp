@@ -24,7 +24,8 @@ std::string walk(decltype(SPLOWKEY)& next, const MergedIndex& index, WalkPositio
 }
 
 TEST_F(Index, BinarySearchFindsTheKeyOrTheLiveEntryBelowIt) {
-    const IndexFile index = index_of({{"AA", 11}, {"CC", 12}, {"EE", 300}, {"GG", 0}, {"JJ", 15}, {"\x90Z", 16}});
+    const IndexFile index =
+        index_of({{"AA", 11}, {"CC", 12}, {"EE", 300}, {"GG", 0}, {"JJ", 15}, {"\x90Z", 16}});
     const struct {
         std::string key;
         bool found;
@@ -74,7 +75,8 @@ TEST_F(Index, ACountThatTheFileCannotHoldIsDamage) {
 }
 
 TEST_F(Index, TheWalkMergesTheLiveKeysOfBothSources) {
-    const MergedIndex index = {index_of({{"BB", 5}, {"DD", 0}, {"FF", 7}}), {{"*@", 8}, {"CC", 9}, {"FF", 10}}};
+    const MergedIndex index = {index_of({{"BB", 5}, {"DD", 0}, {"FF", 7}}),
+                               {{"*@", 8}, {"CC", 9}, {"FF", 10}}};
     EXPECT_EQ(walk(SPLOWKEY, index, {}), "BB5f CC9l FF7f FF10l");
     EXPECT_EQ(walk(SPHIGKEY, index, after_last(index)), "FF7f FF10l CC9l BB5f");
     EXPECT_EQ(walk(SPLOWKEY, index, {-3, 2e9F}), "BB5f CC9l FF7f FF10l");

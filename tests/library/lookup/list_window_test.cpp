@@ -9,7 +9,8 @@ namespace {
 /// The codes C02, C04 and so on, with the records 1, 2 and so on.
 Catalogue numbered_codes(int count) {
     PickList list;
-    for (int place = 1; place <= count; ++place) list.push_back({"C" + two_digits(2 * place), "Name " + two_digits(place) + "   "});
+    for (int place = 1; place <= count; ++place)
+        list.push_back({"C" + two_digits(2 * place), "Name " + two_digits(place) + "   "});
     return catalogue_of(list, 4, "Which");
 }
 
@@ -18,9 +19,11 @@ struct Listing : StationTest {
     std::string page_after(const std::string& keys, std::string_view code = {}) {
         std::string page;
         const auto read_page = [&] {
-            for (int row = 5; row < 9; ++row) page += (text_at({row, 11}, 1) == "\x10" ? " >" : " ") + text_at({row, 14}, 3);
+            for (int row = 5; row < 9; ++row)
+                page += (text_at({row, 11}, 1) == "\x10" ? " >" : " ") + text_at({row, 14}, 3);
         };
-        play({{"Which?", keys}, {"", "{esc}", read_page}}, [&] { return SPWINDOW(station, catalogue, window, code); });
+        play({{"Which?", keys}, {"", "{esc}", read_page}},
+             [&] { return SPWINDOW(station, catalogue, window, code); });
         return trim(page);
     }
 
@@ -29,21 +32,20 @@ struct Listing : StationTest {
 };
 
 TEST_F(Listing, KeysMoveThroughFullPages) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"{up}{pgup}", ">C02 C04 C06 C08"},
-        {"{down}{down}{up}", "C02 >C04 C06 C08"},
-        {"{down}{down}{down}{down}", ">C10 C12 C14 C16"},
-        {"{pgdn}{up}", "C02 C04 C06 >C08"},
-        {"{pgdn}{pgdn}", ">C14 C16 C18 C20"},
-        {"{end}{down}{pgdn}", "C14 C16 C18 >C20"},
-        {"{end}{pgup}", "C06 C08 C10 >C12"},
-        {"{end}{pgup}{pgup}", "C02 C04 C06 >C08"},
-        {"{end}{home}", ">C02 C04 C06 C08"},
-        {"\tC05\r", "C02 C04 >C06 C08"},
-        {"\tC1\r", ">C10 C12 C14 C16"},
-        {"\tC18\r", "C14 C16 >C18 C20"},
-        {"\tZ\r", "C14 C16 C18 >C20"},
-        {"\t\r", ">C02 C04 C06 C08"}};
+    const std::pair<std::string, std::string> cases[] = {{"{up}{pgup}", ">C02 C04 C06 C08"},
+                                                         {"{down}{down}{up}", "C02 >C04 C06 C08"},
+                                                         {"{down}{down}{down}{down}", ">C10 C12 C14 C16"},
+                                                         {"{pgdn}{up}", "C02 C04 C06 >C08"},
+                                                         {"{pgdn}{pgdn}", ">C14 C16 C18 C20"},
+                                                         {"{end}{down}{pgdn}", "C14 C16 C18 >C20"},
+                                                         {"{end}{pgup}", "C06 C08 C10 >C12"},
+                                                         {"{end}{pgup}{pgup}", "C02 C04 C06 >C08"},
+                                                         {"{end}{home}", ">C02 C04 C06 C08"},
+                                                         {"\tC05\r", "C02 C04 >C06 C08"},
+                                                         {"\tC1\r", ">C10 C12 C14 C16"},
+                                                         {"\tC18\r", "C14 C16 >C18 C20"},
+                                                         {"\tZ\r", "C14 C16 C18 >C20"},
+                                                         {"\t\r", ">C02 C04 C06 C08"}};
     for (const auto& [keys, page] : cases) EXPECT_EQ(page_after(keys), page) << keys;
     EXPECT_EQ(page_after("", "C11 "), ">C12 C14 C16 C18");
 
@@ -72,7 +74,8 @@ TEST_F(Listing, IsDrawnAndPutsBackWhatItCovered) {
                                                                    "11|.++++++++++++++++++++++++++....\n"
                                                                    "12|..+++++++++++++++++++++++++....\n"));
     };
-    const auto choice = play({{"", "{down}"}, {"", "\r", check_picture}}, [&] { return SPWINDOW(station, catalogue, window, ""); });
+    const auto choice = play({{"", "{down}"}, {"", "\r", check_picture}},
+                             [&] { return SPWINDOW(station, catalogue, window, ""); });
     EXPECT_EQ(choice.value().record, 2);
     EXPECT_EQ(cells(), before);
     EXPECT_EQ(station.screen.colors(), normal_colors(shared));
@@ -92,7 +95,8 @@ TEST_F(Listing, AWindowThatWouldNotFitIsMovedAndShortened) {
         EXPECT_EQ(station.screen.cell({1, 55}).character, shared.line_top_left);
         EXPECT_EQ(station.screen.cell({22, 75}).character, shared.line_bottom_right);
     };
-    EXPECT_FALSE(play({{"C32", "\t\r", check_corners}}, [&] { return SPWINDOW(station, catalogue, window, ""); }));
+    EXPECT_FALSE(
+        play({{"C32", "\t\r", check_corners}}, [&] { return SPWINDOW(station, catalogue, window, ""); }));
 }
 
 }  // namespace

@@ -15,11 +15,13 @@ struct Case {
 };
 
 struct LookingUp : StationTest {
-    Catalogue catalogue_with(const std::vector<IndexEntry>& entries, int key_bytes, OverflowList overflow = {}) {
+    Catalogue catalogue_with(const std::vector<IndexEntry>& entries, int key_bytes,
+                             OverflowList overflow = {}) {
         folder.write("INDEX.RND", index_bytes(entries, key_bytes));
-        return {.index = {IndexFile(station.files.open("INDEX.RND", key_bytes + 2), key_bytes), overflow},
-                .description = {"Name", 20, [](RecordNumber record) { return "Name " + std::to_string(record); }},
-                .prompt = "Enter code"};
+        return {
+            .index = {IndexFile(station.files.open("INDEX.RND", key_bytes + 2), key_bytes), overflow},
+            .description = {"Name", 20, [](RecordNumber record) { return "Name " + std::to_string(record); }},
+            .prompt = "Enter code"};
     }
 
     Catalogue customers() {
@@ -28,8 +30,13 @@ struct LookingUp : StationTest {
     }
 
     Catalogue items() {
-        return catalogue_with({{"BOLT        01", 2}, {"BOLT        02", 3}, {"GEAR        02", 4},
-                               {"NUT         01", 5}, {"PIN         01", -1}, {"SCREW       01", 6}}, 14);
+        return catalogue_with({{"BOLT        01", 2},
+                               {"BOLT        02", 3},
+                               {"GEAR        02", 4},
+                               {"NUT         01", 5},
+                               {"PIN         01", -1},
+                               {"SCREW       01", 6}},
+                              14);
     }
 
     template <class Routine>
@@ -107,7 +114,8 @@ TEST_F(LookingUp, AnItemFieldKeepsToItsLocation) {
            {"{f2}{down}\r", "BOLT", 2},
            {"{f2}{down}{down}\r", "GEAR"}},
           [&] { return SPSCROID(station, catalogue, field, "01"); });
-    check({{"BOLT{f2}", "BOLT", 3, 0, key_lookup}}, [&] { return SPSCROIN(station, catalogue, field, "02"); });
+    check({{"BOLT{f2}", "BOLT", 3, 0, key_lookup}},
+          [&] { return SPSCROIN(station, catalogue, field, "02"); });
 }
 
 TEST_F(LookingUp, AnItemOfSeveralLocationsIsOneStepOfTheGeneralField) {

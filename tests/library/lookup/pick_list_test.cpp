@@ -10,7 +10,8 @@ struct Picking : StationTest {
         return play({{"", keys}}, [&] { return SPISCROL(station, list, field); });
     }
 
-    PickList list = {{"AB", "Alberta"}, {"BC", "Coast  "}, {"NB", "Fundy  "}, {"NS", "Scotia "}, {"PE", "Island "}};
+    PickList list = {
+        {"AB", "Alberta"}, {"BC", "Coast  "}, {"NB", "Fundy  "}, {"NS", "Scotia "}, {"PE", "Island "}};
     PickField field = {.at = {5, 10}, .description_at = {5, 20}};
 };
 
@@ -18,11 +19,11 @@ TEST_F(Picking, StepsAndOffersTheNearestCode) {
     const struct {
         std::string keys, code;
         int bells;
-    } cases[] = {{"bc\r", "BC", 0},         {"{f4}\r", "AB", 0},     {"{f3}\r", "PE", 0},
-                 {"{f4}{f4}{f4}{f3}\r", "BC", 0}, {"AB{f3}\r", "AB", 0},   {"PE{f4}\r", "PE", 0},
-                 {"NF{f3}\r", "NB", 0},     {"NF{f4}\r", "NS", 0},   {"AA{f3}\r", "AB", 0},
-                 {"NF\r\r", "NB", 1},       {"NA\r\r", "NB", 1},     {"MB\r\r", "BC", 1},
-                 {"ZZ\r\r", "PE", 1},       {"\r\r", "AB", 1}};
+    } cases[] = {
+        {"bc\r", "BC", 0},     {"{f4}\r", "AB", 0},   {"{f3}\r", "PE", 0},   {"{f4}{f4}{f4}{f3}\r", "BC", 0},
+        {"AB{f3}\r", "AB", 0}, {"PE{f4}\r", "PE", 0}, {"NF{f3}\r", "NB", 0}, {"NF{f4}\r", "NS", 0},
+        {"AA{f3}\r", "AB", 0}, {"NF\r\r", "NB", 1},   {"NA\r\r", "NB", 1},   {"MB\r\r", "BC", 1},
+        {"ZZ\r\r", "PE", 1},   {"\r\r", "AB", 1}};
     for (const auto& [keys, code, bells] : cases) {
         const PickEntry entry = pick(keys);
         EXPECT_EQ(entry.code, code) << keys;
