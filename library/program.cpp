@@ -34,7 +34,7 @@ constexpr auto rights_table = std::to_array<Rights>({
 
 }  // namespace
 
-Handover run_program(Station& station, std::string_view code, Program program) {
+Handover run_program(Station& station, std::string_view code, const Program& program) {
     station.running = {.code = std::string(code)};
     station.printer.reset();
     try {

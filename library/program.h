@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,11 +25,11 @@ struct Leave {
 };
 
 /// Runs once and says where to go next.
-using Program = Handover (*)(Station&);
+using Program = std::function<Handover(Station&)>;
 
 /// Runs `program` under the error trap, from recovery of the data folder to `SPCLOSE`. A `Fault` that the
 /// trap gives up on, and `Interrupted`, pass through.
-Handover run_program(Station& station, std::string_view code, Program program);
+Handover run_program(Station& station, std::string_view code, const Program& program);
 
 /// Delivers what is left to print and puts the data files at rest. `run_program` does this for every program.
 void SPCLOSE(Station& station);

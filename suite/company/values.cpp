@@ -6,6 +6,7 @@
 
 #include "library/dates/dates.h"
 #include "platform/console/glyphs.h"
+#include "platform/files/fields.h"
 #include "platform/text.h"
 #include "suite/bad_input.h"
 
@@ -70,6 +71,17 @@ Check text(int shortest, int longest) {
 
 Check date() {
     return {"a date, as YYMMDD", is_valid_date};
+}
+
+Check code(int width) {
+    return {"a code of " + range_text(1, width) + " capitals, digits or signs",
+            [fits = text(1, width).accepts](std::string_view value) {
+                return fits(value) && value == upper_case(value) && !value.starts_with(free_marker(2));
+            }};
+}
+
+Check or_blank(const Check& check) {
+    return {check.wanted, [check](std::string_view value) { return value.empty() || check.accepts(value); }};
 }
 
 std::optional<double> number_in(std::string_view text) {

@@ -26,6 +26,11 @@ Check number(int lowest, int highest);
 Check text(int shortest, int longest);
 Check date();
 
+/// A code as the programs take it from the keyboard: in capitals.
+Check code(int width);
+
+Check or_blank(const Check& check);
+
 /// The whole text as a plain decimal number.
 std::optional<double> number_in(std::string_view text);
 

@@ -1,0 +1,82 @@
+#include "suite/company/new_company.h"
+
+#include "platform/files/update.h"
+#include "records/ledger/budget.h"
+#include "records/parameters/system_parameters.h"
+
+namespace torvanek::suite {
+namespace {
+
+template <class Record, class Header>
+void fill(const CountedFile<Record, Header>& file, const Table<Record>& table, const Header& header = {}) {
+    file.write_header(header);
+    for (const Record& row : table.rows) file.append(row);
+}
+
+void fill(const IndexFile& index, const std::vector<IndexEntry>& entries) {
+    for (const IndexEntry& entry : entries) index.append(entry);
+}
+
+/// What every new company has, whatever its tables say, belongs here too.
+void write_parameters(Station& station, const MasterFiles& files) {
+    const SYSPARAM sysparam(station);
+    write_division_table(sysparam, files.divisions.rows);
+    write_closed_through_date(sysparam, files.closed_through_date);
+    fill(ARINVNUM(station), files.invoice_series, files.invoicing_options);
+}
+
+void write_customers(Station& station, const MasterFiles& files) {
+    fill(ARTERM(station), files.terms);
+    fill(ARTYPE(station), files.types);
+    fill(ARSALREP(station), files.sales_reps);
+    fill(ARCUSTS(station), files.customers, files.customer_control);
+    fill(ARINDEX(station), files.customer_index);
+    fill(IVSPCUST(station), files.special_prices);
+    // Order entry asks about jobs whenever this file is not empty.
+    if (!files.jobs.rows.empty()) fill(JCMASTER(station), files.jobs);
+    fill(JCINDEX(station), files.job_index);
+}
+
+void write_inventory(Station& station, const MasterFiles& files) {
+    fill(INPRLINE(station), files.product_lines);
+    fill(INVENTOR(station), files.items, files.inventory_control);
+    fill(INDEX(station), files.item_index);
+    fill(INSERIAL(station), files.serials);
+    fill(IVSPITEM(station), files.price_breaks);
+}
+
+void write_ledger(Station& station, const MasterFiles& files) {
+    const GLACCTS glaccts(station);
+    const GLBUDGET glbudget(station);
+    for (Account account : files.accounts.rows) {
+        std::size_t slot = 0;
+        for (const DivisionRecord& pair : files.divisions.rows) {
+            const Budget budget{.account_key = {account.account_number, pair.division, pair.profit_center}};
+            account.budget_slots.at(slot++) = {pair.division, pair.profit_center, glbudget.append(budget)};
+        }
+        glaccts.append(account);
+    }
+    fill(GLINDEX(station), files.account_index);
+    write_special_accounts(GLSPACCT(station), files.special_accounts);
+}
+
+std::vector<Lock> master_file_locks(Station& station) {
+    return {SYSPARAM(station), ARINVNUM(station), ARTERM(station),   ARTYPE(station),   ARSALREP(station),
+            ARCUSTS(station),  ARINDEX(station),  IVSPCUST(station), JCMASTER(station), JCINDEX(station),
+            INPRLINE(station), INVENTOR(station), INDEX(station),    INSERIAL(station), IVSPITEM(station),
+            GLACCTS(station),  GLBUDGET(station), GLINDEX(station),  GLSPACCT(station)};
+}
+
+}  // namespace
+
+void found_company(Station& station, const MasterFiles& files) {
+    Update update(station.files, master_file_locks(station));
+    if (has_data_files(station.folders.data)) return;
+    write_parameters(station, files);
+    write_customers(station, files);
+    write_inventory(station, files);
+    write_ledger(station, files);
+    update.commit();
+}
+
+}  // namespace torvanek::suite

@@ -1,0 +1,71 @@
+#include "suite/launch.h"
+
+#include <iostream>
+
+#include "library/error_trap.h"
+#include "platform/console/system_terminal.h"
+#include "platform/printing/system_ports.h"
+#include "platform/private_folder.h"
+#include "platform/signals.h"
+#include "suite/bad_input.h"
+#include "suite/company/sample_company.h"
+#include "suite/run_loop.h"
+
+namespace torvanek::suite {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int failed = 1;
+constexpr int refused = 2;
+constexpr int signalled = 128;
+
+/// However this ends, the station empties the log if it can, and the terminal is put back.
+void run_on_terminal(Startup startup) {
+    const Settings& set = startup.settings;
+    const fs::path folder = set.data_directory;
+    SystemTerminal terminal;
+    SystemDisk disk;
+    SystemClock clock;
+    SystemPorts ports(folder, {{"LPT1", set.lpt1}, {"LPT2", set.lpt2}, {"COM1", set.com1}, {"COM2", set.com2}});
+    SystemShell shell(terminal);
+    const PrivateFolder own;
+    Station station({terminal, disk, clock, ports, shell}, {folder, fs::current_path(), own.path()});
+    run_station(station, std::move(startup));
+}
+
+void obey(const CommandLine& command) {
+    if (command.wants_help) {
+        std::cout << usage();
+        return;
+    }
+    const fs::path folder = command.folder ? *command.folder : sample_folder();
+    const bool makes_sample = !command.folder && (!exists(folder) || is_empty(folder));
+    const CompanyTexts texts = makes_sample ? sample_texts(folder) : read_company_texts(folder);
+    Startup startup = prepare_startup(texts, command);
+    if (!SystemTerminal::is_available()) throw BadInput("standard input and output must be a terminal");
+    if (makes_sample) create_folder(texts);
+    run_on_terminal(std::move(startup));
+}
+
+}  // namespace
+
+int launch(const std::vector<std::string>& arguments) {
+    try {
+        obey(parse_command_line(arguments));
+        return 0;
+    } catch (const BadInput& bad) {
+        std::cerr << "torvanek: " << bad.what() << '\n';
+        return refused;
+    } catch (const Fault& fault) {
+        std::cerr << '\n' << error_report(fault) << '\n' << fault.what() << '\n';
+        return failed;
+    } catch (const Interrupted& stop) {
+        return signalled + stop.signal;
+    } catch (const std::exception& error) {
+        std::cerr << "torvanek: " << error.what() << '\n';
+        return failed;
+    }
+}
+
+}  // namespace torvanek::suite
