@@ -130,8 +130,9 @@ MenuChoice choose(Station& station, ShownMenu menu) {
     }
 }
 
-void draw_menu_screen(Station& station, std::string_view title) {
-    constexpr int title_row = 4, inner_rows = 21;
+void draw_menu_screen(Station& station, const Menu& menu) {
+    constexpr int title_row = 4, note_row = 6, inner_rows = 21;
+    const std::string& title = menu.title;
     Screen& screen = station.screen;
     screen.color(normal_colors(station.shared));
     for (int row = 1; row <= command_row; ++row) screen.print({row, 1}, blanks(Screen::columns));
@@ -141,6 +142,7 @@ void draw_menu_screen(Station& station, std::string_view title) {
     const int column = centred(length_of(title), screen_width);
     screen.print({title_row, column}, title);
     screen.print({title_row + 1, column}, repeated(station.shared.line_horizontal, length_of(title)));
+    screen.print({note_row, centred(length_of(menu.note), screen_width)}, menu.note);
 }
 
 void blank_progress_lines(Station& station) {
@@ -195,7 +197,7 @@ MenuChoice SPMENU(Station& station, const Menu& menu) {
         shown.command_line += "  (C)ustom programs.";
     }
 
-    draw_menu_screen(station, menu.title);
+    draw_menu_screen(station, menu);
     if (shown.shows_division) show_division_name(station);
     show_command_line(station, shown.command_line);
     const MenuChoice choice = choose(station, shown);

@@ -12,6 +12,8 @@ struct Menu {
     std::vector<std::string> actions;
     /// The action that `SPMENWIN` highlights first, from 1.
     int highlighted = 1;
+    /// A line that `SPMENU` shows below the title.
+    std::string note;
 };
 
 enum class MenuCommand { action, escape, initialization, custom_programs, master_menu };

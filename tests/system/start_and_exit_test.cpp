@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <cstdlib>
+
+#include "tests/support/tmux.h"
+
+namespace torvanek {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+/// The executable in a real terminal, for a user who has never run it.
+struct StartAndExit : testing::Test {
+    StartAndExit() { create_directory(home.path() / "tmp"); }
+
+    /// Runs it from a shell that afterwards reports the status, and whether the terminal's modes are back.
+    Tmux::Options station(const std::string& arguments = "", int rows = 25) const {
+        const std::string become = "echo $$ > pid; exec " + shell_word(TORVANEK_EXECUTABLE) + " " + arguments;
+        return {.command = "cd; echo before; modes=$(stty -g); sh -c " + shell_word(become) +
+                           "; echo status $?; [ $modes = $(stty -g) ] && echo same modes; read line",
+                .rows = rows,
+                .environment = {{"HOME", home.path()}, {"TMPDIR", home.path() / "tmp"}}};
+    }
+
+    void expect_clean_end(const Tmux& tmux, int status) const {
+        ASSERT_TRUE(tmux.wait_for("status " + std::to_string(status) + "\nsame modes"));
+        EXPECT_THAT(tmux.capture(), StartsWith("before\n"));
+        EXPECT_EQ(tmux.query("#{alternate_on} #{cursor_flag}"), "0 1");
+    }
+
+    void expect_nothing_left() const {
+        EXPECT_EQ(home.read(sample + "UPDATES.LOG"), "");
+        EXPECT_TRUE(is_empty(home.path() / "tmp"));
+    }
+
+    TemporaryFolder home;
+    const std::string sample = ".local/share/torvanek/sample/";
+};
+
+TEST_F(StartAndExit, TheSampleCompanyOpensOnItsMenuAndExits) {
+    Tmux tmux(station());
+    ASSERT_TRUE(tmux.wait_for("Birchmere Marine Supply Ltd."));
+    tmux.press({"d", "Right", "Enter"});
+    ASSERT_TRUE(tmux.wait_for("March 16, 1996"));
+    tmux.press({"p", "0", "2", "Enter"});
+    ASSERT_TRUE(tmux.wait_for("Montréal branch"));
+    tmux.type("0");
+    expect_clean_end(tmux, 0);
+    expect_nothing_left();
+}
+
+TEST_F(StartAndExit, AllOfTheMenuCanBeReadOn24RowsAndASignalEndsItCleanly) {
+    Tmux tmux(station("", 24));
+    ASSERT_TRUE(tmux.wait_for("F12 Shell"));
+    EXPECT_THAT(tmux.row(1), HasSubstr("March 15, 1996"));
+    EXPECT_THAT(tmux.row(24), HasSubstr("F2 Look up"));
+
+    ASSERT_EQ(kill(std::stoi(home.read("pid")), SIGTERM), 0);
+    expect_clean_end(tmux, 128 + SIGTERM);
+    expect_nothing_left();
+}
+
+TEST_F(StartAndExit, TwoStationsStartAtOnceOnANewFolder) {
+    const std::string together = "until [ -e ~/go ]; do sleep 0.01; done; ";
+    Tmux::Options options = station();
+    options.command.insert(0, together);
+    Tmux first(options), second(options);
+    home.write("go", "");
+    for (Tmux* tmux : {&first, &second}) {
+        ASSERT_TRUE(tmux->wait_for("Kingston warehouse"));
+        tmux->type("0");
+        expect_clean_end(*tmux, 0);
+    }
+    constexpr int terms_and_header = 5, terms_length = 22;
+    EXPECT_EQ(home.read(sample + "ARTERM.RND").size(), terms_and_header * terms_length);
+    expect_nothing_left();
+}
+
+TEST_F(StartAndExit, AFailureIsReportedOnTheRestoredTerminal) {
+    home.write("books/SYSPARAM.RND", std::string("\3\0", 2));
+    Tmux tmux(station("books"));
+    expect_clean_end(tmux, 1);
+    EXPECT_THAT(tmux.row(3), StartsWith("Error code   63 occured at line "));
+    EXPECT_THAT(tmux.row(4), StartsWith("SYSPARAM.RND is damaged"));
+}
+
+TEST_F(StartAndExit, BadInputGetsOneLineAndWritesNothing) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"--set user_level=9 < /dev/null", "torvanek: standard input and output must be a terminal"},
+        {"--set current_division=7", "torvanek: --set current_division=7: the company has no division '7'"},
+        {"nowhere", "torvanek: nowhere: No such file or directory"},
+    };
+    for (const auto& [arguments, line] : cases) {
+        Tmux tmux(station(arguments));
+        expect_clean_end(tmux, 2);
+        EXPECT_THAT(tmux.row(2), StartsWith(line));
+        EXPECT_FALSE(home.has(".local"));
+    }
+}
+
+}  // namespace
+}  // namespace torvanek
