@@ -12,7 +12,8 @@ PrivateFolder::PrivateFolder(const std::filesystem::path& parent) {
     std::string name = parent / "torvanek-XXXXXX";
     if (mkdtemp(name.data()) == nullptr) {
         const std::string reason = std::strerror(errno);
-        throw Fault(ErrorCode::other_failure, "No folder can be made in " + parent.string() + ": " + reason + ".");
+        throw Fault(ErrorCode::other_failure,
+                    "No folder can be made in " + parent.string() + ": " + reason + ".");
     }
     path_ = name;
 }

@@ -27,7 +27,8 @@ void run_on_terminal(Startup startup) {
     SystemTerminal terminal;
     SystemDisk disk;
     SystemClock clock;
-    SystemPorts ports(folder, {{"LPT1", set.lpt1}, {"LPT2", set.lpt2}, {"COM1", set.com1}, {"COM2", set.com2}});
+    SystemPorts ports(folder,
+                      {{"LPT1", set.lpt1}, {"LPT2", set.lpt2}, {"COM1", set.com1}, {"COM2", set.com2}});
     SystemShell shell(terminal);
     const PrivateFolder own;
     Station station({terminal, disk, clock, ports, shell}, {folder, fs::current_path(), own.path()});

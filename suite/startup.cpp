@@ -22,7 +22,8 @@ bool needs_order(std::string_view code, std::string_view caller) {
 void check_start(const std::string& code, std::string_view caller) {
     if (code.empty() || code == module_menu) return;
     const std::string option = "--start " + code;
-    if (needs_order(code, caller)) throw BadInput(option, "this program needs an order; start OEHD and choose one");
+    if (needs_order(code, caller))
+        throw BadInput(option, "this program needs an order; start OEHD and choose one");
     if (std::ranges::count(startable_programs(), code, &MenuEntry::code) == 0) {
         throw BadInput(option, "no menu starts such a program; --help lists the codes");
     }

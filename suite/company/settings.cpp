@@ -22,7 +22,8 @@ struct Setting {
 };
 
 Check month() {
-    return {"a month, as YYMM", [](std::string_view value) { return is_valid_date(std::string(value) + "01"); }};
+    return {"a month, as YYMM",
+            [](std::string_view value) { return is_valid_date(std::string(value) + "01"); }};
 }
 
 Setting port(const std::string& name, std::string Settings::*field) {
@@ -124,7 +125,8 @@ Settings read_settings(const CompanyTexts& texts, const std::vector<std::string>
     for (const TextLine& line : assignments(texts, overrides)) {
         const std::string name = assign(settings, table, line);
         if (name == "accounting_date") date_place = line.place;
-        if (name == "current_division" || name == "current_profit_center") settings.division_place = line.place;
+        if (name == "current_division" || name == "current_profit_center")
+            settings.division_place = line.place;
     }
 
     open_calendar(settings, date_place);
@@ -134,25 +136,28 @@ Settings read_settings(const CompanyTexts& texts, const std::vector<std::string>
     return settings;
 }
 
-const DivisionRecord* starting_division(const Settings& settings, const std::vector<DivisionRecord>& divisions) {
+const DivisionRecord* starting_division(const Settings& settings,
+                                        const std::vector<DivisionRecord>& divisions) {
     const std::string& division = settings.current_division;
     const std::string& centre = settings.current_profit_center;
     for (const DivisionRecord& record : divisions) {
-        if ((division.empty() || record.division == division) && (centre.empty() || record.profit_center == centre)) {
+        if ((division.empty() || record.division == division) &&
+            (centre.empty() || record.profit_center == centre)) {
             return &record;
         }
     }
     if (divisions.empty()) return nullptr;
-    throw BadInput(settings.division_place, "the company has no division" +
-                                                (division.empty() ? "" : " '" + division + "'") +
-                                                (centre.empty() ? "" : " with profit centre '" + centre + "'"));
+    throw BadInput(settings.division_place,
+                   "the company has no division" + (division.empty() ? "" : " '" + division + "'") +
+                       (centre.empty() ? "" : " with profit centre '" + centre + "'"));
 }
 
 std::vector<std::pair<std::string, std::string>> setting_summaries() {
     std::vector<std::pair<std::string, std::string>> summaries;
     for (const Setting& setting : all_settings()) {
         const std::string& usual = setting.default_value;
-        summaries.emplace_back(setting.name, setting.check.wanted + (usual.empty() ? "" : " (" + usual + ")"));
+        summaries.emplace_back(setting.name,
+                               setting.check.wanted + (usual.empty() ? "" : " (" + usual + ")"));
     }
     return summaries;
 }

@@ -27,7 +27,8 @@ Settings read_settings(const CompanyTexts& texts, const std::vector<std::string>
 
 /// The first of `divisions` that fits the current division and profit centre, as far as they are set. Null
 /// when there are no divisions; throws `BadInput` when none fits.
-const DivisionRecord* starting_division(const Settings& settings, const std::vector<DivisionRecord>& divisions);
+const DivisionRecord* starting_division(const Settings& settings,
+                                        const std::vector<DivisionRecord>& divisions);
 
 /// Each setting's name, and the values that it takes.
 std::vector<std::pair<std::string, std::string>> setting_summaries();

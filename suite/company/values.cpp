@@ -14,7 +14,8 @@ namespace torvanek::suite {
 namespace {
 
 std::string range_text(int lowest, int highest) {
-    return lowest == highest ? std::to_string(lowest) : std::to_string(lowest) + " to " + std::to_string(highest);
+    return lowest == highest ? std::to_string(lowest)
+                             : std::to_string(lowest) + " to " + std::to_string(highest);
 }
 
 /// Takes the first character off a text that is not empty.
@@ -38,8 +39,10 @@ void Check::apply(const std::string& place, std::string_view name, std::string_v
 
 Check one_of(const std::vector<std::string>& choices) {
     std::string list = choices.front();
-    for (std::size_t i = 1; i < choices.size(); ++i) list += (i + 1 < choices.size() ? ", " : " or ") + choices[i];
-    return {list, [=](std::string_view value) { return std::count(choices.begin(), choices.end(), value) > 0; }};
+    for (std::size_t i = 1; i < choices.size(); ++i)
+        list += (i + 1 < choices.size() ? ", " : " or ") + choices[i];
+    return {list,
+            [=](std::string_view value) { return std::count(choices.begin(), choices.end(), value) > 0; }};
 }
 
 Check yes_or_no() {

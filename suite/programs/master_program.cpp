@@ -28,7 +28,8 @@ Handover TORVANEK(Station& station, suite::Startup& startup) {
     station.files.close_all();
 
     const std::string first = std::exchange(startup.start_code, "");
-    if (!first.empty()) return suite::prepare_start(shared, first, settings.run_mode, settings.calling_program);
+    if (!first.empty())
+        return suite::prepare_start(shared, first, settings.run_mode, settings.calling_program);
     return suite::prepare_start(shared, suite::module_menu, "", master_program);
 }
 

@@ -16,7 +16,8 @@ struct SecondCode {
 constexpr SecondCode second_codes[] = {{"OESH", "OEOS"}, {"OEMG", "OEBK"}};
 
 bool starts(const std::vector<MenuEntry>& entries, std::string_view code) {
-    return std::any_of(entries.begin(), entries.end(), [&](const MenuEntry& entry) { return entry.code == code; });
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](const MenuEntry& entry) { return entry.code == code; });
 }
 
 MenuPage main_menu() {
@@ -65,7 +66,9 @@ MenuPage reports_menu() {
 }  // namespace
 
 MenuPage menu_page(MenuName name) {
-    return name == MenuName::pricing ? pricing_menu() : name == MenuName::reports ? reports_menu() : main_menu();
+    return name == MenuName::pricing   ? pricing_menu()
+           : name == MenuName::reports ? reports_menu()
+                                       : main_menu();
 }
 
 std::vector<MenuEntry> startable_programs() {

@@ -75,7 +75,8 @@ Handover MENU(Station& station) {
     suite::return_to_printer(shared);
 
     suite::MenuEntry entry;
-    if (shared.run_mode != "ROOTMENU") entry.opens = suite::menu_of(left(shared.calling_program, code_length));
+    if (shared.run_mode != "ROOTMENU")
+        entry.opens = suite::menu_of(left(shared.calling_program, code_length));
     while (entry.code.empty()) entry = suite::chosen_entry(station, entry.opens);
     return suite::prepare_start(shared, entry.code, entry.run_mode);
 }

@@ -41,7 +41,8 @@ std::vector<std::string> read_report(const std::filesystem::path& file) {
 
 class ReportViewer {
 public:
-    ReportViewer(Station& station, std::vector<std::string> lines) : station_(station), lines_(std::move(lines)) {
+    ReportViewer(Station& station, std::vector<std::string> lines)
+        : station_(station), lines_(std::move(lines)) {
         for (const std::string& line : lines_) width_ = std::max(width_, length_of(line));
     }
 
@@ -65,7 +66,8 @@ private:
             station_.screen.print({row, 1}, middle(lines_[top_ + row - 1], left_ + 1, Screen::columns));
         }
         const std::string place = " Lines " + std::to_string(top_ + 1) + "-" + std::to_string(top_ + shown) +
-                                  " of " + std::to_string(line_count()) + ", column " + std::to_string(left_ + 1);
+                                  " of " + std::to_string(line_count()) + ", column " +
+                                  std::to_string(left_ + 1);
         const std::string keys = "Arrows PgUp PgDn Home End  Esc to leave ";
         const std::string gap = blanks(Screen::columns - length_of(place) - length_of(keys));
         show_in(station_, window_colors(station_.shared), {status_row, 1}, place + gap + keys);

@@ -34,7 +34,8 @@ std::vector<std::string> cells_of(const TextLine& line) {
     std::vector<std::string> cells;
     for (std::string_view rest = line.text;; rest.remove_prefix(1)) {
         rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
-        cells.push_back(trim_right(rest.starts_with('"') ? take_quoted(rest, line.place) : take_up_to(',', rest)));
+        cells.push_back(
+            trim_right(rest.starts_with('"') ? take_quoted(rest, line.place) : take_up_to(',', rest)));
         if (rest.empty()) return cells;
     }
 }

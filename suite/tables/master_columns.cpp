@@ -52,12 +52,9 @@ Columns with_tiers(Columns columns, auto& tiers) {
 
 Columns division_columns(DivisionRecord& division) {
     return {
-        coded("division", division.division),
-        {"division_name", division.division_name},
-        percent("tax1_rate", division.tax1_rate),
-        percent("tax2_rate", division.tax2_rate),
-        coded("profit_center", division.profit_center),
-        {"profit_center_name", division.profit_center_name},
+        coded("division", division.division),           {"division_name", division.division_name},
+        percent("tax1_rate", division.tax1_rate),       percent("tax2_rate", division.tax2_rate),
+        coded("profit_center", division.profit_center), {"profit_center_name", division.profit_center_name},
         flag("tax_on_tax", division.tax_on_tax),
     };
 }

@@ -58,7 +58,8 @@ void link_bill_tos(Table<Customer>& customers, const Keys& codes) {
         Customer& customer = customers.rows[row];
         if (customer.is_bill_to() || (customer.is_cash() && !codes.has(customer.bill_to_code))) continue;
         Customer& bill_to = customers.rows[codes.row_of(customer.bill_to_code, customers.places[row])];
-        if (!bill_to.is_bill_to()) throw BadInput(customers.places[row], "its bill-to is itself billed to another");
+        if (!bill_to.is_bill_to())
+            throw BadInput(customers.places[row], "its bill-to is itself billed to another");
         customer.next_same_bill_to = std::exchange(bill_to.next_same_bill_to, record_of(row));
     }
 }
@@ -116,9 +117,10 @@ void read_parameters(TableReader& reader, MasterFiles& files) {
     files.closed_through_date = reader.control("SYSPARAM.control", closing_columns);
     files.invoice_series = reader.table("ARINVNUM", series_columns);
     files.invoicing_options = reader.control("ARINVNUM.control", invoicing_option_columns);
-    const Keys each_pair_once(files.divisions, "division and profit centre", [](const DivisionRecord& record) {
-        return record.division.str() + " " + record.profit_center.str();
-    });
+    const Keys each_pair_once(files.divisions, "division and profit centre",
+                              [](const DivisionRecord& record) {
+                                  return record.division.str() + " " + record.profit_center.str();
+                              });
 }
 
 void read_customers(TableReader& reader, MasterFiles& files) {
@@ -146,7 +148,8 @@ void read_inventory(TableReader& reader, MasterFiles& files) {
     files.serials = reader.table("INSERIAL", serial_columns);
     files.price_breaks = reader.table("IVSPITEM", price_break_columns);
 
-    const Keys keys(files.items, "item", [](const Item& item) { return item.item_code.str() + item.location.str(); });
+    const Keys keys(files.items, "item",
+                    [](const Item& item) { return item.item_code.str() + item.location.str(); });
     stock_serials(files, keys);
     files.item_index = keys.index();
 }
@@ -165,9 +168,9 @@ void read_ledger(TableReader& reader, MasterFiles& files) {
     const auto special = reader.table("GLSPACCT.control", special_account_columns, 1);
     if (!special.rows.empty()) {
         const SpecialAccounts& named = files.special_accounts = special.rows.front();
-        for (const std::string& account : {named.banks[0], named.banks[1], named.banks[2], named.receivables,
-                                           named.batch_control, named.tax1, named.tax2, named.inventory,
-                                           named.exchange, named.deposits}) {
+        for (const std::string& account :
+             {named.banks[0], named.banks[1], named.banks[2], named.receivables, named.batch_control,
+              named.tax1, named.tax2, named.inventory, named.exchange, named.deposits}) {
             check(account, special.places.front());
         }
     }

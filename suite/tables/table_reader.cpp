@@ -37,7 +37,8 @@ void TableReader::read_rows(std::string_view name, const Columns& columns, int m
 
     for (int row = 1; row < std::ssize(lines); ++row) {
         const std::string& place = lines[row].place;
-        if (row > most_rows) throw BadInput(place, "too many rows; there is room for " + std::to_string(most_rows));
+        if (row > most_rows)
+            throw BadInput(place, "too many rows; there is room for " + std::to_string(most_rows));
         std::vector<std::string> cells = cells_of(lines[row]);
         if (cells.size() != headings.size()) {
             throw BadInput(place, "the row has " + std::to_string(cells.size()) + " cells for " +
@@ -55,7 +56,8 @@ void TableReader::read_rows(std::string_view name, const Columns& columns, int m
 void TableReader::refuse_unread_tables() const {
     for (const auto& [file, text] : texts_.files) {
         if (file.starts_with(tables_folder) && !read_.contains(file)) {
-            throw BadInput((texts_.folder / file).string(), "no data file is built from a table of this name");
+            throw BadInput((texts_.folder / file).string(),
+                           "no data file is built from a table of this name");
         }
     }
 }

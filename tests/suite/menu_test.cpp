@@ -15,7 +15,8 @@ struct ModuleMenu : SampleTest {
     ModuleMenu() {
         for (const MenuEntry& entry : startable_programs()) {
             programs[entry.code] = [this](Station&) -> Handover {
-                started.push_back(station.running.code + " " + shared.run_mode + " " + shared.calling_program);
+                started.push_back(station.running.code + " " + shared.run_mode + " " +
+                                  shared.calling_program);
                 EXPECT_EQ(shared.order_record + shared.customer_record + shared.job_record, 0);
                 EXPECT_FALSE(shared.confirmation_request);
                 shared.order_record = shared.customer_record = shared.job_record = 5;
@@ -37,12 +38,12 @@ TEST_F(ModuleMenu, StartsEachProgramInItsModeAndComesBackToItsPage) {
           {"Invoicing Reports Menu", "12345678"},
           {"Invoicing Reports Menu", "9"},
           exit_from_menu});
-    EXPECT_THAT(started,
-                testing::ElementsAreArray(
-                    {"OEHD CN MENU", "OEHD IV MENU", "OESL IV MENU", "OEPB IV MENU", "OEDC IV MENU", "OEFM IV MENU",
-                     "OEMN 1 MENU",  "OEMN IV MENU", "OECT IV MENU", "OEIT IV MENU", "OEAJ IV MENU", "OEQR IV MENU",
-                     "OEKR IV MENU", "OEOS IV MENU", "OEOS IV OESH", "OEBK IV MENU", "OEBK IV OEMG", "OEBG IV MENU",
-                     "OERT IV MENU", "OERF IV MENU", "OEDU IV MENU"}));
+    EXPECT_THAT(started, testing::ElementsAreArray(
+                             {"OEHD CN MENU", "OEHD IV MENU", "OESL IV MENU", "OEPB IV MENU", "OEDC IV MENU",
+                              "OEFM IV MENU", "OEMN 1 MENU",  "OEMN IV MENU", "OECT IV MENU", "OEIT IV MENU",
+                              "OEAJ IV MENU", "OEQR IV MENU", "OEKR IV MENU", "OEOS IV MENU", "OEOS IV OESH",
+                              "OEBK IV MENU", "OEBK IV OEMG", "OEBG IV MENU", "OERT IV MENU", "OERF IV MENU",
+                              "OEDU IV MENU"}));
 }
 
 TEST_F(ModuleMenu, TheCommandLineStartsAProgramInPlaceOfTheMenu) {
@@ -52,7 +53,9 @@ TEST_F(ModuleMenu, TheCommandLineStartsAProgramInPlaceOfTheMenu) {
 }
 
 TEST_F(ModuleMenu, RefusedRightsLeadToTheMenuWithAFreshSharedBlock) {
-    programs["OEMN"] = [](Station& at) -> Handover { return SPIVPASS(at, "OEMN") ? module_menu : master_program; };
+    programs["OEMN"] = [](Station& at) -> Handover {
+        return SPIVPASS(at, "OEMN") ? module_menu : master_program;
+    };
     work({{"not authorized", " "},
           {"March 15, 1996", "d{pgdn}\r"},
           {"April 1, 1996", "p02\r"},
@@ -65,7 +68,10 @@ TEST_F(ModuleMenu, RefusedRightsLeadToTheMenuWithAFreshSharedBlock) {
 }
 
 TEST_F(ModuleMenu, EscapeAsksBeforeItExits) {
-    work({{main_menu, "{esc}"}, {"Do you wish to exit", "n"}, {main_menu, "{esc}"}, {"Do you wish to exit", "y"}});
+    work({{main_menu, "{esc}"},
+          {"Do you wish to exit", "n"},
+          {main_menu, "{esc}"},
+          {"Do you wish to exit", "y"}});
 }
 
 TEST_F(ModuleMenu, AProgramOfAnotherModuleSaysThatItIsNotInstalled) {
@@ -128,7 +134,8 @@ struct ReportViewer : SampleTest {
 
 TEST_F(ReportViewer, ScrollsWithinTheReportAndReturnsToItsMenu) {
     std::string report;
-    for (int line = 1; line <= 50; ++line) report += "L" + two_digits(line) + blanks(126) + "R" + two_digits(line) + "\r\n";
+    for (int line = 1; line <= 50; ++line)
+        report += "L" + two_digits(line) + blanks(126) + "R" + two_digits(line) + "\r\n";
     report_prints(report + "\x1A\r\n");
 
     work(Script{{"Lines 1-23 of 50", "{up}{left}{down}"},

@@ -25,7 +25,9 @@ DataFiles data_files_of(const TemporaryFolder& folder) {
 struct NewCompany : SampleTest {
     void found() { found_company(station, read_master_files(texts)); }
 
-    Customer customer(const Text<6>& code) { return ARCUSTS(station).read(SPEBINRY(ARINDEX(station), code).record); }
+    Customer customer(const Text<6>& code) {
+        return ARCUSTS(station).read(SPEBINRY(ARINDEX(station), code).record);
+    }
 
     template <class Record, class Field>
     static std::vector<std::string> each(const std::vector<Numbered<Record>>& chain, Field Record::*field) {
@@ -51,7 +53,9 @@ TEST_F(NewCompany, CustomersAreIndexedCountedAndChainedToTheirBillTo) {
     EXPECT_EQ(arcusts.count(), 4);
     EXPECT_EQ(arcusts.header().second_count, 4);
     EXPECT_EQ(arcusts.header().next_order_number, 1001);
-    EXPECT_EQ(customer("SHOP2").name.trimmed(), "The \"Two\", Lt\x82" "e");
+    EXPECT_EQ(customer("SHOP2").name.trimmed(),
+              "The \"Two\", Lt\x82"
+              "e");
     EXPECT_EQ(customer("MAIN").credit_limit, 2500.5);
     EXPECT_EQ(customer("STALL").credit_limit, 0);
     EXPECT_TRUE(customer("MAIN").is_bill_to());
@@ -64,7 +68,8 @@ TEST_F(NewCompany, SpecialPricesAndSerialsHangOffTheirOwnersInTableOrder) {
     const auto items_priced = [&](RecordNumber first) {
         return each(special_prices(IVSPCUST(station), first), &SpecialPrice::from_item);
     };
-    EXPECT_THAT(items_priced(customer("BAYVW").first_special_price), ElementsAre("PAINT-AF", "CLEAT-6", "ANCHOR-10"));
+    EXPECT_THAT(items_priced(customer("BAYVW").first_special_price),
+                ElementsAre("PAINT-AF", "CLEAT-6", "ANCHOR-10"));
     EXPECT_THAT(items_priced(find_customer_type(ARTYPE(station), 7)->first_special_price()),
                 ElementsAre("ANCHOR-10", "JACKET"));
 
@@ -82,11 +87,13 @@ TEST_F(NewCompany, TheLedgerCanTakeAPostingInEveryDivision) {
     const SpecialAccounts special = read_special_accounts(GLSPACCT(station));
     EXPECT_TRUE(special.product_line_rows.at(0).is_default());
 
-    for (const std::string& number : {special.banks[0], special.receivables, special.batch_control, special.tax1,
-                                      special.tax2, special.inventory, special.exchange, special.deposits}) {
+    for (const std::string& number :
+         {special.banks[0], special.receivables, special.batch_control, special.tax1, special.tax2,
+          special.inventory, special.exchange, special.deposits}) {
         const Account account = find_account(GLINDEX(station), GLACCTS(station), number).value().fields;
         for (const DivisionRecord& pair : shared.division_records) {
-            const auto slot = find_budget_slot(account, pair.division, pair.profit_center, SlotFallback::none);
+            const auto slot =
+                find_budget_slot(account, pair.division, pair.profit_center, SlotFallback::none);
             EXPECT_TRUE(GLBUDGET(station).read(slot.value().budget_record).account_key ==
                         (AccountKey{number, pair.division, pair.profit_center}));
         }

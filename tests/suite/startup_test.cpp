@@ -24,7 +24,8 @@ TEST_F(Starting, SettingsComeFromDefaultsThenTheFileThenTheCommandLine) {
         "\xEF\xBB\xBF# Our books\r\n\r\ncompany_name = Café #4 # the shop\r\n\tfirst_period=9507\n"
         "user_level = 2\nlpt2 = |lp -d é\nform_length = 60\n";
     const Settings settings =
-        startup({"--set", "user_level=5", "--set", "printer_type=4", "--set", "accounting_date=960820"}).settings;
+        startup({"--set", "user_level=5", "--set", "printer_type=4", "--set", "accounting_date=960820"})
+            .settings;
 
     EXPECT_EQ(settings.company_name, "Caf\x82 #4");
     EXPECT_EQ(settings.lpt2, "|lp -d é");

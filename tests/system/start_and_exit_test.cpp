@@ -1,7 +1,7 @@
-#include <gmock/gmock.h>
-
 #include <csignal>
 #include <cstdlib>
+
+#include <gmock/gmock.h>
 
 #include "tests/support/tmux.h"
 
