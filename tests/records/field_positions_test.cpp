@@ -9,9 +9,16 @@
 #include "records/items/item.h"
 #include "records/items/serial_record.h"
 #include "records/jobs/job.h"
+#include "records/ledger/account.h"
+#include "records/ledger/ledger_entry.h"
 #include "records/orders/documents.h"
 #include "records/prices/price_break.h"
 #include "records/prices/special_price.h"
+#include "records/receivables/invoice_series.h"
+#include "records/statistics/customer_sales.h"
+#include "records/statistics/inventory_transaction.h"
+#include "records/statistics/item_sales.h"
+#include "records/statistics/profit_record.h"
 
 // The suite's other modules read these files by byte position, counted from 1.
 
@@ -192,6 +199,72 @@ TEST(FieldPositions, PriceBreak) {
     expect_places(r, {
         {r.item_code, 3}, {r.break_qty, 15}, {r.break_price, 19},
     });
+}
+
+TEST(FieldPositions, Receivables) {
+    const Receivable r;
+    expect_places(r, {
+        {r.bill_to_code, 7}, {r.division, 13}, {r.terms_number, 15}, {r.currency, 17}, {r.transaction_date, 18},
+        {r.transaction_type, 24}, {r.document_number, 26}, {r.po_number, 32}, {r.reference, 39}, {r.amount, 45},
+        {r.source_link.entry_number, 53}, {r.source_link.source_tag, 57}, {r.description, 61},
+        {r.salesrep_code, 91}, {r.line_total, 94}, {r.next_record, 102},
+    });
+    EXPECT_EQ(bytes_at(InvoiceSeries{"0?", "10", 2.5}, 1, 8), "0?10\0\0\x20\x40"s);
+    EXPECT_EQ(bytes_at(InvoicingOptions{3, -1, "N", "Y"}, 1, 8), "\3\0\xFF\xFFNY  "s);
+}
+
+TEST(FieldPositions, Ledger) {
+    const Account a;
+    expect_places(a, {
+        {a.description, 7}, {a.account_type, 37}, {a.account_flag, 39}, {a.statement_type, 41},
+        {a.budget_slots[0].division, 50}, {a.budget_slots[0].profit_center, 52},
+        {a.budget_slots[33].budget_record, 252},
+    });
+    const Budget b;
+    expect_places(b, {
+        {b.account_key.division, 7}, {b.header_amount, 11}, {b.period(1).balance, 19},
+        {b.period(1).first_entry, 27}, {b.period(12).last_entry, 161}, {b.period(13).balance, 171},
+        {b.period(36).last_entry, 641},
+    });
+    const LedgerCounters c;
+    expect_places(c, {{c.entry_counter, 3}, {c.sales_journal_counter, 11}, {c.cash_journal_counter, 15}});
+    const LedgerEntry e;
+    expect_places(e, {
+        {e.entry_type, 11}, {e.source_code, 13}, {e.entry_date, 15}, {e.entry_number, 21}, {e.amount, 25},
+        {e.description, 33}, {e.customer_code, 63}, {e.bill_to_code, 69}, {e.journal_code, 75},
+        {e.journal_entry_number, 77}, {e.invoice_number, 81}, {e.reference, 87}, {e.ar_type, 93},
+        {e.next_in_period, 151},
+    });
+    EXPECT_EQ(bytes_at(e, 95, 56), repeated('\0', 8) + blanks(6) + repeated('\0', 32) + blanks(10));
+}
+
+TEST(FieldPositions, Statistics) {
+    const CustomerSales c;
+    expect_places(c, {
+        {c.bill_to_code, 7}, {c.prior_year().sales_amount, 13}, {c.month(1).sales_amount, 29},
+        {c.month(12).cost_amount, 213},
+    });
+    const ItemSales i;
+    expect_places(i, {
+        {i.location, 13}, {i.quantity_month(1), 15}, {i.sales_month(2), 119}, {i.cost_month(12), 295},
+    });
+    const ProfitRecord p;
+    expect_places(p, {
+        {p.bill_to_code, 7}, {p.division, 13}, {p.profit_center, 15}, {p.document_number, 17},
+        {p.customer_name, 23}, {p.document_date, 58}, {p.salesrep_code, 64}, {p.document_total, 67},
+        {p.tax1_amount, 75}, {p.tax2_amount, 79}, {p.cost_amount, 83}, {p.commission_amount, 91},
+        {p.charges_amount, 99},
+    });
+    const InventoryTransaction t;
+    expect_places(t, {
+        {t.location, 13}, {t.transaction_type, 15}, {t.source_code, 17}, {t.customer_code, 19},
+        {t.customer_name, 25}, {t.transaction_date, 55}, {t.quantity, 61}, {t.unit_price, 65},
+        {t.discount_percent, 73}, {t.unit_cost, 77}, {t.conversion_factor, 93}, {t.second_factor, 97},
+        {t.description, 117}, {t.document_number, 152}, {t.po_number, 158}, {t.gl_entry_number, 177},
+        {t.salesrep_code, 181}, {t.next_for_item, 184}, {t.next_for_customer, 188},
+    });
+    EXPECT_EQ(bytes_at(t, 85, 32), repeated('\0', 16) + blanks(16));
+    EXPECT_EQ(bytes_at(t, 192, 9), repeated('\0', 4) + blanks(5));
 }
 // clang-format on
 

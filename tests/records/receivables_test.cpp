@@ -1,0 +1,75 @@
+#include "records/receivables/invoice_series.h"
+#include "records/receivables/receivables_chain.h"
+#include "tests/support/company_test.h"
+
+namespace torvanek {
+namespace {
+
+struct Receivables : CompanyTest {
+    void add(ReceivableType type, const char* number, const char* reference = "") {
+        company.add_receivable("DEPOT",
+                               {.transaction_type = type, .document_number = number, .reference = reference});
+    }
+};
+
+TEST_F(Receivables, ItemsStandInNumberOrderWithTheCreditsLast) {
+    add(ReceivableType::deposit, "CREDIT", "500");
+    add(ReceivableType::invoice, "101");
+    add(ReceivableType::invoice, "99");
+    add(ReceivableType::credit_note, "CREDIT", "77");
+    add(ReceivableType::invoice, "100");
+    add(ReceivableType::payment, "100", "12");
+    add(ReceivableType::deposit, "CREDIT", "600");
+
+    std::vector<std::string> chain;
+    for (const Receivable& item : company.receivables("ACME"))
+        chain.push_back(item.document_number.trimmed() + "/" + item.reference.trimmed());
+    EXPECT_THAT(chain, testing::ElementsAre("99/", "100/", "100/12", "101/", "CREDIT/77", "CREDIT/500",
+                                            "CREDIT/600"));
+    expect_sound_books(company);
+}
+
+TEST_F(Receivables, OnlyAnItemOfTheSameKindAndBillToIsADuplicate) {
+    add(ReceivableType::invoice, "100", "55");
+    add(ReceivableType::payment, "200");
+    add(ReceivableType::credit_note, "CREDIT", "77");
+
+    const ARBKET arbket(station);
+    const Customer acme = company.customer("ACME");
+    EXPECT_TRUE(invoice_on_file(arbket, acme, "   100"));
+    EXPECT_FALSE(invoice_on_file(arbket, acme, "200"));
+    EXPECT_FALSE(invoice_on_file(arbket, company.customer("BAKER"), "100"));
+    EXPECT_TRUE(credit_on_file(arbket, acme, "77"));
+    EXPECT_FALSE(credit_on_file(arbket, acme, "55"));
+}
+
+TEST_F(Receivables, TheSeriesWithTheFewestWildcardsNumbersTheInvoice) {
+    const ARINVNUM arinvnum(station);
+    for (const InvoiceSeries& series : std::initializer_list<InvoiceSeries>{{"01", "??", 100},
+                                                                            {"0?", "10", 200},
+                                                                            {"?1", "10", 300},
+                                                                            {"02", "10", 400},
+                                                                            {"02", "10", 500},
+                                                                            {"*@", "??", 600}})
+        company.add(arinvnum, series);
+
+    const auto next = [&](const char* division, const char* profit_center) {
+        return find_invoice_series(arinvnum, division, profit_center).value().fields.next_number();
+    };
+    EXPECT_EQ(next("01", "20"), 100);
+    EXPECT_EQ(next("01", "10"), 200);
+    EXPECT_EQ(next("02", "10"), 500);
+    EXPECT_EQ(next("*@", "20"), 5001);
+
+    company.change(arinvnum, 2, [](InvoiceSeries& all) { all.division_pattern = "*@"; });
+    EXPECT_FALSE(find_invoice_series(arinvnum, "03", "20"));
+}
+
+TEST(InvoiceNumbers, StartAgainBeforeTheyReach999999) {
+    EXPECT_EQ(invoice_number_after(999'997), 999'998);
+    EXPECT_EQ(invoice_number_after(999'998), 1);
+    EXPECT_EQ(invoice_number_after(999'999), 1);
+}
+
+}  // namespace
+}  // namespace torvanek
