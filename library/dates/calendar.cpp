@@ -34,14 +34,14 @@ constexpr std::array month_names = {" January ", "February ", "  March  ", "  Ap
 constexpr std::array prompts = {"Select date \x18\x19\x1A\x1B", " Different month <PgUp/Dn>",
                                 "  Press <Enter> to confirm"};
 
-constexpr int grey = 7;
+constexpr int black = 0, blue = 1, red = 4, grey = 7, white = 15;
 
 Colors frame_colors(const SHAREDBLOCK& shared) {
-    return shared.color_display ? Colors{4, grey} : Colors{grey, 0};
+    return shared.color_display ? Colors{red, grey} : Colors{grey, black};
 }
 
 Colors chosen_day_colors(const SHAREDBLOCK& shared) {
-    return shared.color_display ? Colors{9, grey} : Colors{0, grey};
+    return shared.color_display ? Colors{white, blue} : Colors{black, grey};
 }
 
 Position cell_at(int row, int weekday) {
@@ -74,7 +74,7 @@ void draw_frame(Station& station) {
     draw({shared.box_tee_left, across, shared.joint_tee_bottom, shared.box_tee_right});
     while (row < frame.bottom_right.row) draw(text);
     draw({shared.box_bottom_left, across, across, shared.box_bottom_right});
-    draw_shadow(screen, frame, {shared.color_message, 0});
+    draw_shadow(screen, frame, {shared.color_message, black});
 }
 
 void draw_labels(Station& station) {

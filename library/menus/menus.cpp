@@ -211,7 +211,7 @@ MenuChoice SPMENWIN(Station& station, const Menu& menu) {
     ShownMenu shown = with_actions(menu, window_keys);
     const int width =
         std::max(std::max(longest_of(shown.actions), length_of(menu.title)) + margins, least_width);
-    const Position top_left = {11 - shown.count(), corner.column + 1 - width};
+    const Position top_left = {11 - shown.count(), corner.column - width};
 
     blank_progress_lines(station);
     draw_menu_window(station, {top_left, corner}, menu.title);

@@ -114,18 +114,21 @@ std::string ready_text(const Station& station) {
 
 /// Shows the ready line until the user confirms, cancels or asks for the set-up, and returns that key.
 Key wait_on_ready_line(Station& station, const ReadyLine& ready) {
+    Screen& screen = station.screen;
     const std::string text = ready_text(station);
     const Position at = centred_on(ready.row, text);
-    show_in(station, normal_colors(station.shared), at, text);
-    station.screen.show_cursor(true);
+    // A progress line that lies under the ready line goes for good; the frame of a screen comes back whole.
+    screen.color(normal_colors(station.shared));
+    for (Position cell = at; cell.column < at.column + length_of(text); ++cell.column) {
+        if (screen.cell(cell).character != station.shared.box_horizontal) screen.print(cell, ' ');
+    }
+    const SavedScreen covered(screen, whole_row(ready.row));
+    screen.print(at, text);
+    screen.show_cursor(true);
     while (true) {
         const Key key = station.keyboard.read();
-        if (is_one_of(key, ' ', key_enter, key_escape) ||
-            (key == key_extra_3 && ready.access == SetupAccess::on_key)) {
-            station.screen.show_cursor(false);
-            station.screen.print(at, blanks(length_of(text)));
-            return key;
-        }
+        if (is_one_of(key, ' ', key_enter, key_escape)) return key;
+        if (key == key_extra_3 && ready.access == SetupAccess::on_key) return key;
     }
 }
 

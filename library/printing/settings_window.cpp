@@ -25,6 +25,7 @@ constexpr Position help_at = {22, 13};
 constexpr int help_width = 55;
 constexpr int answer_column = 65;
 constexpr int answer_width = 3;
+constexpr int black = 0, red = 4, grey = 7;
 
 constexpr int shortest_form = 3;
 constexpr int longest_form = 99;
@@ -36,13 +37,13 @@ Position answer_at(int setting) {
 void draw_frame(Station& station) {
     const SHAREDBLOCK& shared = station.shared;
     Screen& screen = station.screen;
-    const auto [top, first_column] = frame.top_left;
-    const auto [bottom, last_column] = frame.bottom_right;
-    const auto draw = [&, column = first_column, width = last_column - first_column - 1](
-                          int row, char left, char fill, char right) {
-        screen.print({row, column}, left + repeated(fill, width) + right);
+    const int top = frame.top_left.row, bottom = frame.bottom_right.row;
+    const int first_column = frame.top_left.column;
+    const int inner_width = frame.bottom_right.column - first_column - 1;
+    const auto draw = [&](int row, char left, char fill, char right) {
+        screen.print({row, first_column}, left + repeated(fill, inner_width) + right);
     };
-    screen.color({shared.color_display ? 4 : 7, 0});
+    screen.color({shared.color_display ? red : grey, black});
     for (int row = top + 1; row <= bottom; ++row) {
         screen.print({row, first_column - 1}, shadow);
         draw(row, shared.line_vertical, ' ', shared.line_vertical);
@@ -51,7 +52,7 @@ void draw_frame(Station& station) {
     draw(title_row + 1, shared.line_tee_left, shared.line_horizontal, shared.line_tee_right);
     draw(help_at.row - 1, shared.line_tee_left, shared.line_horizontal, shared.line_tee_right);
     draw(bottom, shared.line_bottom_left, shared.line_horizontal, shared.line_bottom_right);
-    screen.print({bottom + 1, first_column - 1}, repeated(shadow, last_column - first_column - 1));
+    screen.print({bottom + 1, first_column - 1}, repeated(shadow, inner_width));
     screen.color(shared.color_normal);
 }
 

@@ -122,9 +122,9 @@ TEST_F(Menus, TheWindowOpensOnTheGivenActionAndClearsProgressLines) {
     EXPECT_EQ(window({{"(M)aster menu.  (D)ate.", "\r"}}).action, 3);
     EXPECT_EQ(row(1), "");
     EXPECT_EQ(row(23), "Totals");
-    EXPECT_EQ(text_at({7, 40}, 1), std::string{shared.box_top_left});
-    EXPECT_EQ(text_at({13, 46}, 12), " 1.  Create?");
-    EXPECT_EQ(text_at({18, 43}, 34), "Enter number of desired action: 3\xBA");
+    EXPECT_EQ(text_at({7, 39}, 1), std::string{shared.box_top_left});
+    EXPECT_EQ(text_at({13, 45}, 12), " 1.  Create?");
+    EXPECT_EQ(text_at({18, 42}, 35), "Enter number of desired action: 3 \xBA");
 }
 
 }  // namespace

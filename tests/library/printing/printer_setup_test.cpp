@@ -39,6 +39,7 @@ TEST_F(PrinterSetup, TheReadyLineNamesThePrinterAndLeadsToItsPort) {
     ready({{"", "x{f9}\r", check}}, {.access = SetupAccess::none});
     print_a_page();
     shared.printer_port = "";
+    station.screen.print({23, 30}, "Sorting");
     ready({confirm});
     print_a_page();
 
@@ -65,6 +66,7 @@ TEST_F(PrinterSetup, EscapeLeavesForTheMenuExceptFromPointOfSale) {
 
 TEST_F(PrinterSetup, SavedSettingsHoldAndTheScreenIsPutBack) {
     for (int number : {14, 17, 24, 25}) station.screen.print({number, 1}, repeated('x', 80));
+    station.screen.print({23, 1}, repeated(shared.box_horizontal, 79));
     const auto before = cells();
     shared.printer_type = -6;
     ready(choose("b") + Script{{"Condensed print allows 132 characters per line.", "y"},
