@@ -50,7 +50,7 @@ std::string usage() {
     text += usage_line("--help", "show this text");
     text += "\nCodes:\n";
     for (const MenuEntry& entry : startable_programs()) text += usage_line(entry.code, entry.text);
-    text += "\nSettings:\n";
+    text += "\nSettings (and their defaults):\n";
     for (const auto& [name, values] : setting_summaries()) text += usage_line(name, values);
     return text;
 }

@@ -58,7 +58,7 @@ TEST_F(ModuleMenu, RefusedRightsLeadToTheMenuWithAFreshSharedBlock) {
     };
     work({{"not authorized", " "},
           {"March 15, 1996", "d{pgdn}\r"},
-          {"April 1, 1996", "p02\r"},
+          {"April 1, 1996", "p{f4}\r"},
           {"al branch", "i"},
           {"not authorized", " "},
           {"March 15, 1996", "0"}},

@@ -44,7 +44,7 @@ TEST_F(StartAndExit, TheSampleCompanyOpensOnItsMenuAndExits) {
     ASSERT_TRUE(tmux.wait_for("Birchmere Marine Supply Ltd."));
     tmux.press({"d", "Right", "Enter"});
     ASSERT_TRUE(tmux.wait_for("March 16, 1996"));
-    tmux.press({"p", "0", "2", "Enter"});
+    tmux.press({"p", "F4", "Enter"});
     ASSERT_TRUE(tmux.wait_for("Montréal branch"));
     tmux.type("0");
     expect_clean_end(tmux, 0);
