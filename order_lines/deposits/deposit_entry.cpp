@@ -30,7 +30,8 @@ Position prompt(Station& station, int column, std::string_view question) {
 /// Empty after Esc.
 std::string ask_cheque_number(Station& station) {
     const Position at = prompt(station, 23, "What is the cheque number?");
-    const auto [number, key] = SPINPUT(station, {.at = at, .length = 6, .upper = true, .exits = Exits::fields});
+    const auto [number, key] =
+        SPINPUT(station, {.at = at, .length = 6, .upper = true, .exits = Exits::fields});
     blank_row(station, entry_row);
     return key == key_escape ? "" : trim(number);
 }
@@ -78,7 +79,8 @@ void report_not_posted(Station& station) {
 void report(Station& station, DepositOutcome outcome) {
     switch (outcome) {
         case DepositOutcome::saved: return;
-        case DepositOutcome::order_changed: return show_message(station, changed_at_another_station, entry_row);
+        case DepositOutcome::order_changed:
+            return show_message(station, changed_at_another_station, entry_row);
         case DepositOutcome::cannot_post: return report_not_posted(station);
         case DepositOutcome::reference_on_file:
             station.screen.bell();
@@ -116,7 +118,8 @@ void choose_deposit(Station& station, const Document& order) {
     if (overflowed) show_message(station, "Too many deposits, extra ignored.", 20);
     if (deposits.empty()) return take_new_deposit(station, order);
 
-    SelectionWindow window{.heading = " Number Ship   Date         Amount", .closing_option = "Enter a new deposit"};
+    SelectionWindow window{.heading = " Number Ship   Date         Amount",
+                           .closing_option = "Enter a new deposit"};
     for (const OpenDeposit& deposit : deposits) window.items.push_back(list_row(deposit));
     const int choice = SPSELWIN(station, window).choice;
     if (choice == closing_choice) return take_new_deposit(station, order);

@@ -32,8 +32,8 @@ std::string amount_text(double amount) {
 }
 
 std::string list_row(const OpenDeposit& deposit) {
-    return deposit.reference.str() + " " + deposit.customer_code.str() + " " + FNDATEDOTS(deposit.date) + " " +
-           FNPADLEFT("$" + amount_text(deposit.remaining), 10);
+    return deposit.reference.str() + " " + deposit.customer_code.str() + " " + FNDATEDOTS(deposit.date) +
+           " " + FNPADLEFT("$" + amount_text(deposit.remaining), 10);
 }
 
 }  // namespace torvanek::order_lines

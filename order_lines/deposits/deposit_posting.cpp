@@ -15,10 +15,12 @@ struct LedgerPlace {
     BudgetSlot slot;
 };
 
-std::optional<LedgerPlace> find_place(Station& station, std::string_view account_number, const DocumentHeader& order) {
+std::optional<LedgerPlace> find_place(Station& station, std::string_view account_number,
+                                      const DocumentHeader& order) {
     const auto account = find_account(GLINDEX(station), GLACCTS(station), account_number);
     if (!account) return {};
-    const auto slot = find_budget_slot(account->fields, order.division, order.profit_center, SlotFallback::only_slot);
+    const auto slot =
+        find_budget_slot(account->fields, order.division, order.profit_center, SlotFallback::only_slot);
     if (!slot) return {};
     return LedgerPlace{account->fields, *slot};
 }
@@ -84,7 +86,8 @@ DepositOutcome post_deposit(Station& station, const Document& order, const NewDe
     LedgerPosting posting(glbudget, glbket, source_of(*header, deposit));
     posting.post(bank->account, bank->slot, deposit.amount, description);
     posting.post(deposits->account, deposits->slot, -deposit.amount, description);
-    insert_receivable(arbket, arcusts, billto_record, receivable_of(*header, deposit, posting.entry_number()));
+    insert_receivable(arbket, arcusts, billto_record,
+                      receivable_of(*header, deposit, posting.entry_number()));
     header->deposit_or_restocking = deposit.amount;
     ivtop.write(order.record, *header);
     update.commit();

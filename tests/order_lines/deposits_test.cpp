@@ -23,7 +23,8 @@ struct Deposits : CompanyTest {
 
     double deposit() const { return company.document(order).deposit_or_restocking; }
 
-    const Script not_posted = {{"Transaction didn't post to G/L.", " "}, {"Transaction didn't post to Receivables.", " "}};
+    const Script not_posted = {{"Transaction didn't post to G/L.", " "},
+                               {"Transaction didn't post to Receivables.", " "}};
     RecordNumber order = company.order("DEPOT", {{.item = "BOLT", .ordered = 50}});
 };
 
@@ -54,7 +55,9 @@ TEST_F(Deposits, OneOnFileCanBeAppliedButItsChequeNotTakenAgain) {
                  Script{{"Credit note number already on file, aborted.", " "}} + not_posted);
     EXPECT_EQ(company.snapshot(), before);
 
-    take_deposit({{"    77 DEPOT  96.03.15    $250.00", "1"}, {"save deposit '    77'", "Y"}, {"amount? 250.00", "\t99.5\r"}});
+    take_deposit({{"    77 DEPOT  96.03.15    $250.00", "1"},
+                  {"save deposit '    77'", "Y"},
+                  {"amount? 250.00", "\t99.5\r"}});
     EXPECT_EQ(deposit(), 99.5);
     EXPECT_EQ(company.ledger_entries().size(), 2U);
 }
@@ -79,15 +82,19 @@ TEST_F(Deposits, WhatCannotBePostedIsReportedAndWritesNothing) {
 }
 
 TEST_F(Deposits, AnotherStationsWorkIsNeverOverwritten) {
-    const auto meanwhile = [&](const Company::Adjust& edit) { return [=, this] { company.change_document(order, edit); }; };
+    const auto meanwhile = [&](const Company::Adjust& edit) {
+        return [=, this] { company.change_document(order, edit); };
+    };
     take_deposit(new_deposit("1", meanwhile([](DocumentHeader& header) { header.comment = "Rush"; })));
     EXPECT_EQ(company.document(order).comment, "Rush");
 
-    const Company::Adjust conflicts[] = {[](DocumentHeader& header) { header.status = DocumentStatus::invoice; },
-                                         [](DocumentHeader& header) { header.deposit_or_restocking = 5; }};
+    const Company::Adjust conflicts[] = {
+        [](DocumentHeader& header) { header.status = DocumentStatus::invoice; },
+        [](DocumentHeader& header) { header.deposit_or_restocking = 5; }};
     for (const auto& conflict : conflicts) {
         order = company.order("BAKER", {{.item = "NUT", .ordered = 1}});
-        take_deposit(new_deposit("2", meanwhile(conflict)) + Script{{"Order was changed at another station.", " "}});
+        take_deposit(new_deposit("2", meanwhile(conflict)) +
+                     Script{{"Order was changed at another station.", " "}});
         EXPECT_TRUE(company.receivables("BAKER").empty());
     }
 }
