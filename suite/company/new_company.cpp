@@ -1,5 +1,6 @@
 #include "suite/company/new_company.h"
 
+#include "documents/forms/standard_forms.h"
 #include "platform/files/update.h"
 #include "records/ledger/budget.h"
 #include "records/parameters/system_parameters.h"
@@ -17,11 +18,16 @@ void fill(const IndexFile& index, const std::vector<IndexEntry>& entries) {
     for (const IndexEntry& entry : entries) index.append(entry);
 }
 
-/// What every new company has, whatever its tables say, belongs here too.
+/// Whatever its tables say, a new company has the standard forms, so that its first documents print.
 void write_parameters(Station& station, const MasterFiles& files) {
     const SYSPARAM sysparam(station);
     write_division_table(sysparam, files.divisions.rows);
     write_closed_through_date(sysparam, files.closed_through_date);
+    for (const Form form : {Form::invoice, Form::picking_slip, Form::packing_slip}) {
+        write_form_layout(
+            sysparam, form,
+            documents::standard_form(form, documents::narrow_pitch, station.shared.country_code));
+    }
     fill(ARINVNUM(station), files.invoice_series, files.invoicing_options);
 }
 
