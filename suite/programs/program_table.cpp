@@ -1,5 +1,7 @@
 #include "suite/programs/program_table.h"
 
+#include "posting/batch/batch_posting.h"
+#include "posting/single/single_posting.h"
 #include "suite/programs/module_menu.h"
 #include "suite/programs/report_viewer.h"
 
@@ -8,6 +10,8 @@ namespace torvanek::suite {
 ProgramTable installed_programs() {
     ProgramTable programs;
     programs["MENU"] = MENU;
+    programs["OEPB"] = OEPB;
+    programs["OEPS"] = OEPS;
     programs["SCRP"] = SCRP;
     return programs;
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "posting/batch/selection.h"
+
+namespace torvanek::posting {
+
+struct BatchResult {
+    /// The documents that were given a number, those refused as "Invoice on file." among them.
+    int invoice_count = 0;
+    bool job_lines_found = false;
+};
+
+/// Posts the selected documents into the current period, by customer code and then by number. One that cannot
+/// be posted is passed over with a message; incomplete special accounts end the program, with `Leave`.
+BatchResult run_batch(Station& station, const Selection& selection);
+
+}  // namespace torvanek::posting

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "posting/calculation/figures.h"
+
+namespace torvanek::posting {
+
+/// The taxes and the exchange of each charge, and their totals.
+ChargeTotals charge_pass(const Sale& sale, const Factors& factors);
+
+}  // namespace torvanek::posting

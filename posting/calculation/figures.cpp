@@ -1,0 +1,55 @@
+#include "posting/calculation/figures.h"
+
+#include "posting/calculation/charge_pass.h"
+#include "posting/calculation/distribution.h"
+#include "posting/calculation/line_pass.h"
+
+namespace torvanek::posting {
+namespace {
+
+double percent_of(const Reduction& reduction, double total) {
+    const double percent = FNROUND(reduction.percent, 4);
+    if (percent > 0) return total == 0 ? percent : FNROUND(percent * total / 100, 4) / total * 100;
+    return total > 0 ? FNROUND(reduction.amount, 4) / total * 100 : 0;
+}
+
+float factor_leaving(double percent) {
+    return Single((100 - percent) / 100);
+}
+
+Factors factors_of(const Sale& sale) {
+    double total = 0;
+    for (const SaleLine& sold : sale.lines) {
+        if (!sold.line.is_comment()) add_cents(total, sale.amount(sold.line));
+    }
+    const double restocking = percent_of(sale.answers.restocking.value_or(Reduction{}), total);
+    const bool converted = is_foreign(sale.header, sale.country_code) && sale.exchange_rate > 0;
+    return {.discount = factor_leaving(percent_of(sale.answers.discount, total)),
+            .restocking = factor_leaving(restocking),
+            .restocking_percent = restocking,
+            .exchange = converted ? sale.exchange_rate - 1 : 0};
+}
+
+}  // namespace
+
+Figures calculate(const Sale& sale) {
+    Figures figures{.factors = factors_of(sale)};
+    figures.lines = line_pass(sale, figures.factors);
+    figures.charges = charge_pass(sale, figures.factors);
+
+    figures.taxes = figures.lines.taxes;
+    figures.taxes.add(figures.charges.taxes);
+    const double subtotal = cents(figures.lines.line_total + figures.charges.charges_total);
+    figures.document_total = cents(subtotal + figures.taxes.tax2_added + figures.taxes.tax1);
+    figures.sales_total = cents(figures.lines.line_total + figures.charges.sales_charges);
+    figures.payment = cents(figures.document_total - (sale.rules.records_payments ? sale.deposit() : 0));
+
+    figures.distribution = build_distribution(sale, figures);
+    return figures;
+}
+
+bool is_foreign(const DocumentHeader& header, std::string_view country_code) {
+    return header.currency != country_code;
+}
+
+}  // namespace torvanek::posting

@@ -1,0 +1,64 @@
+#include "posting/passes/passes.h"
+
+namespace torvanek::posting {
+namespace {
+
+std::string description_of(const Posting& posting, bool first_line) {
+    if (first_line) return posting.customer_name().str();
+    return posting.sale.header.customer_code.str() + (posting.sale.is_credit_note() ? " cr adj " : " inv #") +
+           posting.number.str() + ".";
+}
+
+/// An entry that goes to another slot says which one it was meant for.
+std::string marked(const std::string& description, const AccountKey& wanted, const BudgetSlot& slot) {
+    if (slot.serves(wanted.division, wanted.profit_center)) return description;
+    const std::string marker = "*" + wanted.division.str() + wanted.profit_center.str() + "*";
+    return left(description, decltype(LedgerEntry::description)::width - length_of(marker)) + marker;
+}
+
+void name_entry_number(const ARBKET& arbket, RecordNumber record, float entry_number) {
+    Receivable item = arbket.read(record);
+    item.source_link.entry_number = entry_number;
+    arbket.write(record, item);
+}
+
+}  // namespace
+
+PostingSource Posting::source() const {
+    const bool credit = sale.is_credit_note();
+    return {.journal = sale.paid_at_posting() ? Journal::cash : Journal::sales,
+            .ar_type = credit ? ReceivableType::credit_note : ReceivableType::invoice,
+            .date = sale.answers.date,
+            .customer_code = sale.header.customer_code.str(),
+            .bill_to_code = sale.header.bill_to().str(),
+            .invoice_number = std::string(credit ? credit_document : number.view()),
+            .reference = credit ? number.str() : trim_right(sale.answers.cheque_number)};
+}
+
+double post_ledger(const Posting& posting, LedgerPosting& ledger, const std::vector<RecordNumber>& items) {
+    const Books& books = posting.books;
+    const auto& lines = posting.figures.distribution.lines;
+    posting.progress.begin(Pass::ledger);
+
+    double balance = 0;
+    for (const DistributionLine& line : lines) {
+        const AccountKey& key = line.key;
+        posting.progress.account_reached(key.account_number);
+        const auto account = find_account(books.glindex, books.glaccts, key.account_number);
+        if (!account) continue;
+        const auto slot = find_budget_slot(account->fields, key.division, key.profit_center,
+                                           line.is_charge ? SlotFallback::none : SlotFallback::same_profit_center);
+        if (!slot) continue;
+
+        const double amount = posting.sale.with_sign(FNROUND(line.amount, books.rules.amount_decimals));
+        ledger.post(account->fields, *slot, amount, marked(description_of(posting, &line == lines.data()), key, *slot));
+        // Rounding the sum instead would make a cent of two half cents that cancel each other.
+        add_cents(balance, cents(amount));
+    }
+    if (ledger.posted_any()) {
+        for (const RecordNumber record : items) name_entry_number(books.arbket, record, ledger.entry_number());
+    }
+    return balance;
+}
+
+}  // namespace torvanek::posting

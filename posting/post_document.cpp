@@ -1,0 +1,161 @@
+#include "posting/post_document.h"
+
+#include <algorithm>
+
+#include "library/common/texts.h"
+#include "library/firm.h"
+#include "library/lookup/division_lists.h"
+#include "platform/number_text.h"
+#include "posting/calculation/product_line_rows.h"
+#include "posting/calculation/stock.h"
+#include "posting/passes/passes.h"
+#include "records/receivables/receivables_chain.h"
+
+namespace torvanek::posting {
+namespace {
+
+constexpr int posting_wait_seconds = 30;
+
+PostingResult refusal(std::string_view message, Outcome outcome = Outcome::refused) {
+    return {.outcome = outcome, .message = std::string(message)};
+}
+
+std::optional<Numbered<Customer>> live_customer(const Books& books, const Text<6>& code) {
+    auto customer = find_customer(books.customers, code);
+    if (customer && customer->fields.is_free()) customer.reset();
+    return customer;
+}
+
+/// A typed number is used as it is, and moves the series only when it lies beyond the next one.
+std::optional<RightText<6>> allocate_invoice_number(const ARINVNUM& arinvnum, const DocumentHeader& header,
+                                                    const std::string& typed) {
+    auto found = find_invoice_series(arinvnum, header.division, header.profit_center);
+    if (!found) return std::nullopt;
+    InvoiceSeries& series = found->fields;
+    const int number = typed.empty() ? series.next_number() : whole_part(value_of(typed));
+    if (typed.empty() || (FNALLDIGITS(typed) && number > series.next_number())) {
+        series.continue_after(number);
+        arinvnum.write(found->record, series);
+    }
+    return typed.empty() ? std::to_string(number) : typed;
+}
+
+Sale read_sale(const Books& books, const DocumentHeader& header, const Answers& answers) {
+    const SHAREDBLOCK& shared = books.station.shared;
+    const DivisionRecord* division = find_division(shared, header.division, header.profit_center);
+    Sale sale{.rules = books.rules,
+              .header = header,
+              .answers = answers,
+              .accounts = books.accounts,
+              .commission_rows = commission_rows(books.arsalrep, header.salesrep_code),
+              .country_code = shared.country_code,
+              .exchange_rate = shared.exchange_rate,
+              .tax_on_tax = division != nullptr && division->tax_on_tax == "Y",
+              .method_7_is_percentage = firm_of(shared).method_7_is_percentage};
+
+    const Text<2> location = books.items.stock_location(header.division);
+    for (const auto& [record, line] : live_lines(books.ivbody, header)) {
+        auto item = line.is_stock() ? find_item(books.items, line.item_code, location) : std::nullopt;
+        if (item && item->fields.is_free()) item.reset();
+        sale.lines.push_back({record, line, item});
+    }
+    return sale;
+}
+
+void fix_unit_costs(const IVBODY& ivbody, Sale& sale) {
+    for (auto& [record, line, item] : sale.lines) {
+        if (!item) continue;
+        const double cost = posted_unit_cost(sale, line, item->fields);
+        if (cost == line.unit_cost) continue;
+        line.unit_cost = cost;
+        ivbody.write(record, line);
+    }
+}
+
+bool has_job_lines(const Sale& sale) {
+    return std::ranges::any_of(
+        sale.lines, [](const SaleLine& sold) { return !sold.line.is_comment() && !sold.line.job_code.blank(); });
+}
+
+PostingResult run_passes(const Posting& posting) {
+    const Books& books = posting.books;
+    const Sale& sale = posting.sale;
+    LedgerPosting ledger(books.glbudget, books.glbket, posting.source());
+    PostingResult result;
+
+    const std::vector<RecordNumber> receivables = post_receivables(posting);
+    if (!receivables.empty() || (books.rules.counts_sales_without_receivable && !sale.billed_to_cash()))
+        post_customer_sales(posting);
+    post_profit(posting);
+    post_inventory(posting, ledger.entry_number());
+    result.ledger_balance = post_ledger(posting, ledger, receivables);
+    result.back_order_number = post_order_entry(posting);
+    if (books.inserial) post_serials(posting, *books.inserial, result.back_order_number);
+
+    result.ledger_posted = ledger.posted_any();
+    result.receivables_missed = receivables.empty() && !sale.header.is_cash();
+    return result;
+}
+
+PostingResult post_under_locks(const Books& books, const Document& document, const Answers& answers,
+                               Progress& progress) {
+    SHAREDBLOCK& shared = books.station.shared;
+    const DocumentHeader& header = document.fields;
+    if (!accounts_are_ready(books.accounts, header, books.rules, shared.country_code))
+        return refusal("Special accounts not set up.", Outcome::accounts_incomplete);
+
+    const auto customer = live_customer(books, header.customer_code);
+    if (!customer) return refusal("Ship to '" + header.customer_code.str() + "' not on file.");
+    shared.customer_record = customer->record;
+    const auto bill_to =
+        header.bill_to() == header.customer_code ? customer : live_customer(books, header.bill_to());
+    if (!bill_to) return refusal("Bill to '" + header.bill_to().str() + "' not on file.");
+    shared.billto_record = bill_to->record;
+
+    const auto number = allocate_invoice_number(books.arinvnum, header, answers.typed_number);
+    if (!number) return refusal("Inv # not set up.", Outcome::no_series);
+    progress.numbered(*number);
+
+    progress.begin(Pass::totals);
+    Sale sale = read_sale(books, header, answers);
+    fix_unit_costs(books.ivbody, sale);
+    const Figures figures = calculate(sale);
+
+    PostingResult result = refusal("Invoice on file.", Outcome::invoice_on_file);
+    result.receivables_missed = !header.is_cash();
+    if (sale.is_credit_note() || !invoice_on_file(books.arbket, bill_to->fields, *number)) {
+        result =
+            run_passes({books, sale, figures, progress, document.record, customer->record, bill_to->record, *number});
+    }
+    result.has_job_lines = has_job_lines(sale);
+    return result;
+}
+
+PostingResult post_in_update(const Books& books, const Document& opened, const AnswersFor& answers_for,
+                             Progress& progress) {
+    try {
+        Update update(books.station.files, books.locks());
+        const auto header = reread_open_document(books.ivtop, opened);
+        const auto answers = header ? answers_for(*header) : std::nullopt;
+        if (!answers) return refusal(changed_at_another_station);
+
+        PostingResult result = post_under_locks(books, {opened.record, *header}, *answers, progress);
+        update.commit();
+        return result;
+    } catch (const FileFull& full) {
+        return refusal(full.what());
+    }
+}
+
+}  // namespace
+
+PostingResult post_document(const Books& books, const Document& opened, const AnswersFor& answers_for,
+                            Progress& progress) {
+    int& patience = books.station.shared.lock_wait_seconds;
+    patience = posting_wait_seconds;
+    PostingResult result = post_in_update(books, opened, answers_for, progress);
+    patience = 0;
+    return result;
+}
+
+}  // namespace torvanek::posting
