@@ -73,8 +73,9 @@ void fix_unit_costs(const IVBODY& ivbody, Sale& sale) {
 }
 
 bool has_job_lines(const Sale& sale) {
-    return std::ranges::any_of(
-        sale.lines, [](const SaleLine& sold) { return !sold.line.is_comment() && !sold.line.job_code.blank(); });
+    return std::ranges::any_of(sale.lines, [](const SaleLine& sold) {
+        return !sold.line.is_comment() && !sold.line.job_code.blank();
+    });
 }
 
 PostingResult run_passes(const Posting& posting) {
@@ -124,8 +125,8 @@ PostingResult post_under_locks(const Books& books, const Document& document, con
     PostingResult result = refusal("Invoice on file.", Outcome::invoice_on_file);
     result.receivables_missed = !header.is_cash();
     if (sale.is_credit_note() || !invoice_on_file(books.arbket, bill_to->fields, *number)) {
-        result =
-            run_passes({books, sale, figures, progress, document.record, customer->record, bill_to->record, *number});
+        result = run_passes(
+            {books, sale, figures, progress, document.record, customer->record, bill_to->record, *number});
     }
     result.has_job_lines = has_job_lines(sale);
     return result;

@@ -48,7 +48,8 @@ Handover post_batch(Station& station) {
 
     blank_row(station, status_row);
     if (!one_step && result && result->invoice_count > 0)
-        show_message(station, "A total of" + number_text(result->invoice_count) + " invoices have been processed.");
+        show_message(station,
+                     "A total of" + number_text(result->invoice_count) + " invoices have been processed.");
     if (result && result->job_lines_found) return {"JBPT"};
 
     shared.set_calling_program("OEPB");

@@ -49,7 +49,8 @@ void BatchProgress::begin(Pass pass) {
     }
 }
 
-void BatchProgress::item_posted(std::string_view location, std::string_view item_code, RecordNumber sales_record) {
+void BatchProgress::item_posted(std::string_view location, std::string_view item_code,
+                                RecordNumber sales_record) {
     show(item_at, std::string(location).append(" - ").append(item_code));
     show(sales_record_at, picture("#####", sales_record));
 }

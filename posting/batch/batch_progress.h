@@ -15,7 +15,8 @@ public:
 
     void numbered(std::string_view invoice_number) override;
     void begin(Pass pass) override;
-    void item_posted(std::string_view location, std::string_view item_code, RecordNumber sales_record) override;
+    void item_posted(std::string_view location, std::string_view item_code,
+                     RecordNumber sales_record) override;
     void account_reached(std::string_view account_number) override;
 
 private:

@@ -15,15 +15,20 @@ namespace {
 constexpr int invoice_number_line = 10;
 
 CodeRangeQuestion ship_to_question() {
-    return {.first = {1, "Clear any entry, press <enter> for first ship to.", "Start with ship to '{padded}'."},
-            .last = {2, "Clear any entry, press <enter> for last ship to.", "Stop with ship to '{padded}'."},
-            .name = {.at = {20, 25}},
-            .last_follows_first = false};
+    return {
+        .first = {1, "Clear any entry, press <enter> for first ship to.", "Start with ship to '{padded}'."},
+        .last = {2, "Clear any entry, press <enter> for last ship to.", "Stop with ship to '{padded}'."},
+        .name = {.at = {20, 25}},
+        .last_follows_first = false};
 }
 
 NumberRangeQuestion number_question() {
-    return {.first = {.line = 4, .echo = "Start with order number '{}'.", .blank_echo = "Start with the first order."},
-            .last = {.line = 5, .echo = "Stop with order number '{}'.", .blank_echo = "Stop with the last order."}};
+    return {
+        .first = {.line = 4,
+                  .echo = "Start with order number '{}'.",
+                  .blank_echo = "Start with the first order."},
+        .last = {
+            .line = 5, .echo = "Stop with order number '{}'.", .blank_echo = "Stop with the last order."}};
 }
 
 DateRangeQuestion date_question() {
@@ -94,9 +99,9 @@ Key ask_first_number(SelectionScreen& screen, std::string& typed) {
 SelectionScreen draw_selection_screen(Station& station) {
     return {station,
             "Invoice groups of orders",
-            {"Specify ship to code to start", "Specify ship to code to stop", "", "Specify first order number",
-             "Specify last order number", "", "Specify starting ship date", "Specify ending ship date", "",
-             "What is the first invoice number"}};
+            {"Specify ship to code to start", "Specify ship to code to stop", "",
+             "Specify first order number", "Specify last order number", "", "Specify starting ship date",
+             "Specify ending ship date", "", "What is the first invoice number"}};
 }
 
 std::optional<Selection> ask_batch_selection(SelectionScreen& screen, const std::optional<Document>& handed) {
@@ -113,7 +118,8 @@ std::optional<Selection> ask_batch_selection(SelectionScreen& screen, const std:
         return handed && key != key_escape ? key_enter : key;
     });
 
-    if (!ask_selection(screen.station(), fields, {.down_confirms = false, .offers_exit = true})) return std::nullopt;
+    if (!ask_selection(screen.station(), fields, {.down_confirms = false, .offers_exit = true}))
+        return std::nullopt;
     if (!typed.empty())
         selection.first_invoice_number = invoice_number_after(std::max(whole_part(value_of(typed) - 0.5), 0));
     return selection;

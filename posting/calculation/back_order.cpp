@@ -25,11 +25,10 @@ DocumentHeader back_order_header(const Sale& sale, const DocumentHeader& invoice
     order.paid_flag = "N";
     order.commission_total = 0;
     order.charge_lines.fill(ChargeLine::blank());
-    for (Double* amount :
-         {&order.discount_amount, &order.deposit_or_restocking, &order.lines_subtotal, &order.lines_tax1_gross,
-          &order.lines_tax2_gross, &order.lines_discounted, &order.lines_tax1, &order.lines_tax2,
-          &order.charges_total, &order.charges_tax1, &order.charges_tax2, &order.document_total,
-          &order.lines_tax2_included}) {
+    for (Double* amount : {&order.discount_amount, &order.deposit_or_restocking, &order.lines_subtotal,
+                           &order.lines_tax1_gross, &order.lines_tax2_gross, &order.lines_discounted,
+                           &order.lines_tax1, &order.lines_tax2, &order.charges_total, &order.charges_tax1,
+                           &order.charges_tax2, &order.document_total, &order.lines_tax2_included}) {
         *amount = 0;
     }
     order.next_order_record = 0;

@@ -53,7 +53,9 @@ private:
         if (!account.empty() && amount != 0) add(account, amount, sale_.header.profit_center);
     }
 
-    bool has_sales(const RowTotals& row) const { return FNROUND(row.sales, sale_.rules.amount_decimals) != 0; }
+    bool has_sales(const RowTotals& row) const {
+        return FNROUND(row.sales, sale_.rules.amount_decimals) != 0;
+    }
 
     /// The included tax comes off the sales rows, and only where there are none off the charges.
     void add_charges() {
@@ -78,7 +80,8 @@ private:
         const std::string& bank = accounts_.banks.at(sale_.answers.bank - 1);
         if (bank.empty() || figures_.document_total == 0) return;
         add(bank, figures_.payment, sale_.header.profit_center);
-        if (sale_.rules.records_payments) add(accounts_.receivables, sale_.deposit(), sale_.header.profit_center);
+        if (sale_.rules.records_payments)
+            add(accounts_.receivables, sale_.deposit(), sale_.header.profit_center);
     }
 
     void add_rows() {
@@ -86,7 +89,8 @@ private:
         const auto& totals = figures_.lines.rows;
         std::vector<double> weights;
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            const bool bears_tax = has_sales(totals[i]) && rows[i].sales_account != account_keeping_included_tax;
+            const bool bears_tax =
+                has_sales(totals[i]) && rows[i].sales_account != account_keeping_included_tax;
             weights.push_back(bears_tax ? totals[i].sales : 0);
         }
         const auto deductions = shares_of(figures_.taxes.tax2_included, weights);
@@ -104,7 +108,8 @@ private:
         const double exchange = sales * figures_.factors.exchange;
         result_.sales_exchange += exchange;
         last_sales_line_ = result_.lines.size();
-        add(account, -(cents(sales) + (sale_.rules.rounds_each_sale ? cents(exchange) : exchange)), profit_center);
+        add(account, -(cents(sales) + (sale_.rules.rounds_each_sale ? cents(exchange) : exchange)),
+            profit_center);
     }
 
     /// Rounding may cost five cents, or half a cent for each line.

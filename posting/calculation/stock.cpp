@@ -55,7 +55,8 @@ void move_stock(const Sale& sale, const DocumentLine& line, Item& item) {
     if (!item.keeps_stock()) return;
     const double shipped = stock_quantity(line, sale.shipped(line));
     const CostLayers before = read_cost_layers(item, sale.rules);
-    const auto [a, b] = sale.is_credit_note() ? after_return(before, shipped) : after_shipping(before, shipped);
+    const auto [a, b] =
+        sale.is_credit_note() ? after_return(before, shipped) : after_shipping(before, shipped);
 
     item.layer_a_qty = FNROUND(a.quantity, 4);
     item.layer_b_qty = FNROUND(b.quantity, 4);

@@ -5,7 +5,8 @@ namespace torvanek::posting {
 Books::Books(Station& at_station, const PostingRules& under_rules, int into_period)
     : station(at_station), rules(under_rules), period(into_period) {
     SHAREDBLOCK& shared = station.shared;
-    if (const std::string code = year_code(shared, year() + 1); !code.empty()) next_arsale.emplace(station, code);
+    if (const std::string code = year_code(shared, year() + 1); !code.empty())
+        next_arsale.emplace(station, code);
     if (shared.inventory_transactions == "Y") inbket.emplace(station);
     if (rules.posts_serials && items.inventor.header().tracks_serials()) inserial.emplace(station);
     if (!items.single_location) shared.single_location = "N";

@@ -8,29 +8,31 @@ InventoryTransaction transaction_of(const Posting& posting, const DocumentLine& 
                                     float entry_number) {
     const Sale& sale = posting.sale;
     const DocumentHeader& header = sale.header;
-    return {.item_code = item.item_code,
-            .location = item.location,
-            .transaction_type = sale.is_credit_note() ? StockMovement::sales_return : StockMovement::sale,
-            .source_code = "IV",
-            .customer_code = header.customer_code,
-            .customer_name = sale.rules.movements_name_bill_to ? posting.customer_name() : header.ship_to_name,
-            .transaction_date = sale.answers.date,
-            .quantity = 0 - sale.with_sign(stock_quantity(line, FNROUND(line.shipped_qty, 4))),
-            .unit_price = line.unit_price,
-            .discount_percent = line.discount_percent,
-            .unit_cost = line.unit_cost,
-            .conversion_factor = line.conversion_factor,
-            .second_factor = line.total_multiplier,
-            .second_factor_rest = {line.spare_3.bytes},
-            .description = line.description,
-            .document_number = posting.number,
-            .po_number = header.po_number,
-            .gl_entry_number = entry_number,
-            .salesrep_code = header.salesrep_code};
+    return {
+        .item_code = item.item_code,
+        .location = item.location,
+        .transaction_type = sale.is_credit_note() ? StockMovement::sales_return : StockMovement::sale,
+        .source_code = "IV",
+        .customer_code = header.customer_code,
+        .customer_name = sale.rules.movements_name_bill_to ? posting.customer_name() : header.ship_to_name,
+        .transaction_date = sale.answers.date,
+        .quantity = 0 - sale.with_sign(stock_quantity(line, FNROUND(line.shipped_qty, 4))),
+        .unit_price = line.unit_price,
+        .discount_percent = line.discount_percent,
+        .unit_cost = line.unit_cost,
+        .conversion_factor = line.conversion_factor,
+        .second_factor = line.total_multiplier,
+        .second_factor_rest = {line.spare_3.bytes},
+        .description = line.description,
+        .document_number = posting.number,
+        .po_number = header.po_number,
+        .gl_entry_number = entry_number,
+        .salesrep_code = header.salesrep_code};
 }
 
 /// Makes `record` the end of a chain whose owner keeps both of its ends.
-void link(const INBKET& inbket, RecordNumber record, Long InventoryTransaction::*next, Long& first, Long& last) {
+void link(const INBKET& inbket, RecordNumber record, Long InventoryTransaction::*next, Long& first,
+          Long& last) {
     if (first < 1) {
         first = record;
     } else {

@@ -46,17 +46,20 @@ double post_ledger(const Posting& posting, LedgerPosting& ledger, const std::vec
         posting.progress.account_reached(key.account_number);
         const auto account = find_account(books.glindex, books.glaccts, key.account_number);
         if (!account) continue;
-        const auto slot = find_budget_slot(account->fields, key.division, key.profit_center,
-                                           line.is_charge ? SlotFallback::none : SlotFallback::same_profit_center);
+        const auto slot =
+            find_budget_slot(account->fields, key.division, key.profit_center,
+                             line.is_charge ? SlotFallback::none : SlotFallback::same_profit_center);
         if (!slot) continue;
 
         const double amount = posting.sale.with_sign(FNROUND(line.amount, books.rules.amount_decimals));
-        ledger.post(account->fields, *slot, amount, marked(description_of(posting, &line == lines.data()), key, *slot));
+        ledger.post(account->fields, *slot, amount,
+                    marked(description_of(posting, &line == lines.data()), key, *slot));
         // Rounding the sum instead would make a cent of two half cents that cancel each other.
         add_cents(balance, cents(amount));
     }
     if (ledger.posted_any()) {
-        for (const RecordNumber record : items) name_entry_number(books.arbket, record, ledger.entry_number());
+        for (const RecordNumber record : items)
+            name_entry_number(books.arbket, record, ledger.entry_number());
     }
     return balance;
 }

@@ -55,8 +55,8 @@ DocumentHeader write_invoice(const Posting& posting) {
     enter_totals(posting.figures, header);
     const auto& charges = posting.figures.charges.each;
     for (std::size_t i = 0; i < header.charge_lines.size(); ++i) {
-        header.charge_lines[i] =
-            ChargeLine::holding(i < charges.size() ? posted_charge(posting.books, charges[i]) : PostedChargeLine{});
+        header.charge_lines[i] = ChargeLine::holding(
+            i < charges.size() ? posted_charge(posting.books, charges[i]) : PostedChargeLine{});
     }
     posting.books.ivtop.write(posting.order_record, header);
     return header;

@@ -19,8 +19,8 @@ void add_sales(const Posting& posting, const ARSALE& arsale, int year, int eleme
     sales.bill_to_code = customer.bill_to_code;
     const Figures& figures = posting.figures;
     auto& [sales_amount, cost_amount] = sales.period_totals.at(element);
-    sales_amount =
-        cents(sales_amount) + posting.sale.with_sign(figures.sales_total + figures.distribution.sales_exchange);
+    sales_amount = cents(sales_amount) +
+                   posting.sale.with_sign(figures.sales_total + figures.distribution.sales_exchange);
     cost_amount = cents(cost_amount) + posting.sale.with_sign(figures.lines.cost_total());
     arsale.write(link, sales);
 }

@@ -39,7 +39,8 @@ constexpr int most_cartons = 32000;
 constexpr double largest_amount = 999999;
 constexpr std::string_view next_number = "NEXT #";
 
-constexpr GridCell cell(int length, int shown, CellKind kind = CellKind::text, std::string_view picture = {}) {
+constexpr GridCell cell(int length, int shown, CellKind kind = CellKind::text,
+                        std::string_view picture = {}) {
     return {answer_column, length, kind, picture, false, Exits::fields, shown};
 }
 
@@ -55,17 +56,18 @@ constexpr GridCell bank_cell = cell(1, 6, CellKind::double_number, "#");
 void draw_frame(Station& station, const DocumentHeader& document) {
     const bool credit = document.is_credit_note();
     const bool spells_check = !credit && station.shared.country_code == "U";
-    SPGDHALF(station,
-             {.top_row = number_row - 1,
-              .label_width = answer_column - 4,
-              .heading_line = {.headings = {(credit ? "Credit note " : "Order ") + document.number().trimmed(),
-                                            document.customer_code.trimmed() + " - " +
-                                                document.ship_to_name.trimmed()}},
-              .labels = {credit ? "Credit note number" : "Invoice number", "Date",
-                         credit ? "Restocking charge %" : "# cartons",
-                         credit ? "Restocking charge amount" : "Weight", "Discount %", "Discount amount",
-                         credit ? "" : "Backorder", credit ? "Was invoice paid" : "Pay invoice now",
-                         spells_check ? "Check" : "Cheque", "Bank account"}});
+    SPGDHALF(
+        station,
+        {.top_row = number_row - 1,
+         .label_width = answer_column - 4,
+         .heading_line = {.headings = {(credit ? "Credit note " : "Order ") + document.number().trimmed(),
+                                       document.customer_code.trimmed() + " - " +
+                                           document.ship_to_name.trimmed()}},
+         .labels = {credit ? "Credit note number" : "Invoice number", "Date",
+                    credit ? "Restocking charge %" : "# cartons",
+                    credit ? "Restocking charge amount" : "Weight", "Discount %", "Discount amount",
+                    credit ? "" : "Backorder", credit ? "Was invoice paid" : "Pay invoice now",
+                    spells_check ? "Check" : "Cheque", "Bank account"}});
 }
 
 bool within(double value, double highest) {
@@ -121,7 +123,8 @@ private:
 
             if (key == key_escape) break;
             const int step = key == key_up ? -1 : 1;
-            if (accepted || (key == key_up && row > number_row) || (key == key_down && row < bank_row)) row += step;
+            if (accepted || (key == key_up && row > number_row) || (key == key_down && row < bank_row))
+                row += step;
             if (row == back_order_row && credit_) row += step;
         }
         return row;
@@ -186,8 +189,9 @@ private:
 
     Key edit_bank(int& bank) {
         const auto& banks = accounts_.banks;
-        show_centred(station_, status_row,
-                     "Enter  Bank 1 (" + banks[0] + "), Bank 2 (" + banks[1] + "), Bank 3 (" + banks[2] + ").");
+        show_centred(
+            station_, status_row,
+            "Enter  Bank 1 (" + banks[0] + "), Bank 2 (" + banks[1] + "), Bank 3 (" + banks[2] + ").");
         const Key key = edit_figure(bank_cell, bank_row, bank);
         blank_row(station_, status_row);
         return key;
@@ -200,13 +204,15 @@ private:
     bool number_is_free(const std::string& number) const {
         if (number.empty()) return true;
         const auto bill_to = find_customer(CustomerFiles(station_), document_.bill_to());
-        return number != credit_document && !(bill_to && invoice_on_file(ARBKET(station_), bill_to->fields, number));
+        return number != credit_document &&
+               !(bill_to && invoice_on_file(ARBKET(station_), bill_to->fields, number));
     }
 
     bool is_acceptable(int row, const Answers& answers) const {
         switch (row) {
             case number_row: return number_is_free(answers.typed_number);
-            case date_row: return answers.date > closed_through_ && within_fiscal_years(station_.shared, answers.date);
+            case date_row:
+                return answers.date > closed_through_ && within_fiscal_years(station_.shared, answers.date);
             case cartons_row:
                 return credit_ ? within(answers.restocking->percent, 100) : answers.cartons <= most_cartons;
             case weight_row: return !credit_ || within(answers.restocking->amount, largest_amount);
@@ -226,7 +232,9 @@ private:
     }
 
     void show(int row) {
-        const auto put = [&](const GridCell& field, const auto& value) { show_cell(station_, field, row, value); };
+        const auto put = [&](const GridCell& field, const auto& value) {
+            show_cell(station_, field, row, value);
+        };
         const auto put_yes_no = [&](bool yes) { put(text_cell, std::string_view(yes ? "Yes" : "No ")); };
         switch (row) {
             case number_row: return show_number();
@@ -244,7 +252,8 @@ private:
             case cheque_row: return put(code_cell, answers_.cheque_number);
             default:
                 put(text_cell, std::to_string(answers_.bank));
-                put({.column = bank_account_column, .length = account_number_width}, bank_account(answers_.bank));
+                put({.column = bank_account_column, .length = account_number_width},
+                    bank_account(answers_.bank));
         }
     }
 
@@ -255,7 +264,8 @@ private:
             show_in(station_, {shared.color_highlight % blinking + blinking, shared.color_background},
                     {number_row, answer_column}, "next #");
         } else {
-            show_cell(station_, code_cell, number_row, typed.empty() ? next_number : RightText<6>(typed).view());
+            show_cell(station_, code_cell, number_row,
+                      typed.empty() ? next_number : RightText<6>(typed).view());
         }
     }
 
@@ -281,7 +291,8 @@ std::optional<Answers> ask_header(Station& station, const DocumentHeader& docume
 }
 
 void show_invoice_number(Station& station, std::string_view number) {
-    show_in(station, window_colors(station.shared), {number_row, answer_column}, " " + std::string(number) + " ");
+    show_in(station, window_colors(station.shared), {number_row, answer_column},
+            " " + std::string(number) + " ");
 }
 
 }  // namespace torvanek::posting

@@ -106,8 +106,8 @@ Handover post_single(Station& station) {
 
     auto answers = ask_header(station, header, accounts);
     if (!answers) return leave(station, "OEHD");
-    answers->charges =
-        edit_charges(station, posting_charges, header, charges_of(GLINDEX(station), GLACCTS(station), header));
+    answers->charges = edit_charges(station, posting_charges, header,
+                                    charges_of(GLINDEX(station), GLACCTS(station), header));
     return post(station, document, *answers);
 }
 

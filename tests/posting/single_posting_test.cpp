@@ -10,11 +10,12 @@ namespace {
 /// What single posting writes.
 struct SinglePosting : PostingTest {
     void keep_serials() {
-        company.change_header(INVENTOR(station), [](InventoryControl& control) { control.serial_tracking = "Y"; });
+        company.change_header(INVENTOR(station),
+                              [](InventoryControl& control) { control.serial_tracking = "Y"; });
     }
 
-    RecordNumber reserve(const std::string& customer, const std::string& number, SerialStatus status, float ordered,
-                         float invoiced) {
+    RecordNumber reserve(const std::string& customer, const std::string& number, SerialStatus status,
+                         float ordered, float invoiced) {
         return company.add_serial("BOLT", {.serial_number = "LOT7",
                                            .customer_code = customer,
                                            .order_number = number,
@@ -28,9 +29,7 @@ struct SinglePosting : PostingTest {
 /// Lines of 100.00 and 50.00 less 10% are 135.00, bearing 10.80 and 9.45 of tax. Freight of 20.00 bears 1.60
 /// and 1.40. That makes 178.25.
 struct WorkedInvoice : PostingTest {
-    WorkedInvoice() {
-        post_single(order, {.cartons = "\t3\r", .weight = "12 kg\r", .discount = "10\r"});
-    }
+    WorkedInvoice() { post_single(order, {.cartons = "\t3\r", .weight = "12 kg\r", .discount = "10\r"}); }
 
     RecordNumber order = company.order(
         "DEPOT",
@@ -113,8 +112,8 @@ TEST_F(WorkedInvoice, MovesTheStockAndCountsInTheStatistics) {
 
 TEST_F(SinglePosting, AForeignInvoiceIsConvertedInTheLedgerButKeepsItsOwnCurrency) {
     shared.exchange_rate = 1.25F;
-    const auto order =
-        company.order("YANKEE", ten_bolts, [](DocumentHeader& header) { header.charge_lines[0] = freight(20); });
+    const auto order = company.order("YANKEE", ten_bolts,
+                                     [](DocumentHeader& header) { header.charge_lines[0] = freight(20); });
     post_single(order);
 
     EXPECT_EQ(entries(), (Entries{{Accounts::freight, -25},
@@ -153,7 +152,8 @@ TEST_F(SinglePosting, ACashSaleIsAlwaysPaidEvenOfChargesAloneAndLeavesNoReceivab
         company.order("CASH", {}, [](DocumentHeader& header) { header.charge_lines[0] = freight(20); });
     post_single(order, {.paid = "N"});
 
-    EXPECT_EQ(entries(), (Entries{{Accounts::freight, -20}, {Accounts::bank, 20}, {Accounts::receivables, 0}}));
+    EXPECT_EQ(entries(),
+              (Entries{{Accounts::freight, -20}, {Accounts::bank, 20}, {Accounts::receivables, 0}}));
     EXPECT_EQ(company.document(order).paid_flag, "Y");
     EXPECT_TRUE(company.receivables("CASH").empty());
     EXPECT_EQ(company.customer("CASH").sales_history_year[0], 0);
