@@ -5,6 +5,7 @@
 #include "library/screen/frames.h"
 #include "library/screen/messages.h"
 #include "library/screen/screen_text.h"
+#include "platform/console/color_names.h"
 
 namespace torvanek {
 namespace {
@@ -33,8 +34,6 @@ constexpr std::array month_names = {" January ", "February ", "  March  ", "  Ap
                                     "September", " October ", "November ", "December "};
 constexpr std::array prompts = {"Select date \x18\x19\x1A\x1B", " Different month <PgUp/Dn>",
                                 "  Press <Enter> to confirm"};
-
-constexpr int black = 0, blue = 1, red = 4, grey = 7, white = 15;
 
 Colors frame_colors(const SHAREDBLOCK& shared) {
     return shared.color_display ? Colors{red, grey} : Colors{grey, black};

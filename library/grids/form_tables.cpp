@@ -5,11 +5,11 @@
 #include "library/common/texts.h"
 #include "library/screen/frames.h"
 #include "library/screen/screen_text.h"
+#include "platform/console/color_names.h"
 
 namespace torvanek {
 namespace {
 
-constexpr int bright_white = 15;
 constexpr int name_column = 5;
 
 constexpr std::array form_names = {"Statement",
@@ -38,7 +38,7 @@ struct Table {
 };
 
 void show_bright(Station& station, Position at, std::string_view text) {
-    show_in(station, {bright_white, station.shared.color_background}, at, text);
+    show_in(station, {white, station.shared.color_background}, at, text);
 }
 
 void draw_table(Station& station, const Table& table, const std::vector<FormTableRow>& fields) {

@@ -5,12 +5,10 @@
 #include "library/common/texts.h"
 #include "library/screen/frames.h"
 #include "library/screen/screen_text.h"
+#include "platform/console/color_names.h"
 
 namespace torvanek {
 namespace {
-
-constexpr int red = 4;
-constexpr int brown = 6;
 
 Position corner_of(const SerialGrid& grid) {
     const int height = 2 * grid.visible_rows + 4;

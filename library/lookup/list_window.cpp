@@ -7,6 +7,7 @@
 #include "library/screen/field_editor.h"
 #include "library/screen/frames.h"
 #include "library/screen/screen_text.h"
+#include "platform/console/color_names.h"
 
 namespace torvanek {
 namespace {
@@ -16,7 +17,6 @@ constexpr int usual_rows = 8, fewest_rows = 4, most_rows = 16;
 constexpr int frame_rows = 6;
 /// The frame's two sides, the marker's column and its divider.
 constexpr int frame_columns = 4;
-constexpr int black = 0, red = 4, grey = 7, dark_background = 8;
 constexpr char marker = '\x10';
 
 KeyOrder listed_keys(const Catalogue& catalogue) {

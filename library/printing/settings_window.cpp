@@ -10,6 +10,7 @@
 #include "library/screen/field_editor.h"
 #include "library/screen/frames.h"
 #include "library/screen/screen_text.h"
+#include "platform/console/color_names.h"
 
 namespace torvanek {
 namespace {
@@ -25,7 +26,6 @@ constexpr Position help_at = {22, 13};
 constexpr int help_width = 55;
 constexpr int answer_column = 65;
 constexpr int answer_width = 3;
-constexpr int black = 0, red = 4, grey = 7;
 
 constexpr int shortest_form = 3;
 constexpr int longest_form = 99;

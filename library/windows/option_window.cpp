@@ -7,6 +7,7 @@
 #include "library/screen/frames.h"
 #include "library/screen/messages.h"
 #include "library/screen/screen_text.h"
+#include "platform/console/color_names.h"
 
 namespace torvanek {
 namespace {
@@ -14,7 +15,6 @@ namespace {
 constexpr int most_numbered = 10;
 constexpr int most_lettered = 26;
 constexpr int items_per_numbered_page = most_numbered - 1;
-constexpr int dark_background = 8;
 constexpr int hint_row = 25;
 
 bool is_switch(OptionStyle style) {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "library/menus/menus.h"
-#include "library/printing/printer_setup.h"
+#include "library/printing/destinations.h"
 #include "library/screen/messages.h"
 #include "library/screen/screen_text.h"
 #include "suite/company/values.h"
@@ -19,12 +19,9 @@ constexpr std::string_view function_keys =
     "  F2 Look up  F3/F4 Back/next  F5/F6 Insert/delete line  F9 Printer  F12 Shell";
 
 /// A report that went to the screen, or was cancelled, must not leave its settings to the next program.
-void return_to_printer(SHAREDBLOCK& shared) {
-    shared.printer_type = std::abs(shared.printer_type);
-    if (!shared.print_to_screen) return;
-    shared.print_to_screen = false;
-    shared.form_length = shared.port_settings.form_length;
-    set_control_strings(shared);
+void return_to_printer(Station& station) {
+    station.shared.printer_type = std::abs(station.shared.printer_type);
+    return_from_file(station);
 }
 
 /// A long path loses its beginning, since its end names the file.
@@ -72,7 +69,7 @@ Handover MENU(Station& station) {
     constexpr int code_length = 4;
     SHAREDBLOCK& shared = station.shared;
     station.files.close_all();
-    suite::return_to_printer(shared);
+    suite::return_to_printer(station);
 
     suite::MenuEntry entry;
     if (shared.run_mode != "ROOTMENU")
