@@ -17,13 +17,14 @@ enum class Action { update = 1, process, one_step, remove, deposit, no_change };
 Action ask_action(Station& station, const DocumentHeader& header) {
     if (header.is_back_order()) {
         SPSPACE(station,
-                "Back ordered from inv# " + header.invoice_number.trimmed() + " (" + FNDATEDOTS(header.invoice_date) + ").",
+                "Back ordered from inv# " + header.invoice_number.trimmed() + " (" +
+                    FNDATEDOTS(header.invoice_date) + ").",
                 message_row);
     }
     const OptionWindow window = {.at = {10, 5},
                                  .title = "Do you wish to",
-                                 .options = {"Update order", "Process invoice", "One step invoice", "Delete order",
-                                             "Take deposit", "No change"}};
+                                 .options = {"Update order", "Process invoice", "One step invoice",
+                                             "Delete order", "Take deposit", "No change"}};
     const int choice = SPOPTWIN(station, window).choice;
     return choice == 0 ? Action::no_change : Action{choice};
 }

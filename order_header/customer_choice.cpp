@@ -35,7 +35,8 @@ std::vector<Document> open_documents(Station& station, const Customer& customer)
     std::vector<Document> documents = customer_documents(IVTOP(station), customer);
     std::erase_if(documents, [&](const Document& document) {
         const DocumentHeader& header = document.fields;
-        return !header.is_open() || header.is_job() || header.is_credit_note() != station.shared.credit_note_mode();
+        return !header.is_open() || header.is_job() ||
+               header.is_credit_note() != station.shared.credit_note_mode();
     });
     return documents;
 }
@@ -51,7 +52,8 @@ std::optional<Draft> begin_draft(Station& station, const Tables& tables, RecordN
     Draft draft = {.header = {.po_number = job.po_number, .comment = job.job_name},
                    .customer = ARCUSTS(station).read(customer_record)};
     fill_defaults(draft, shared);
-    if (firm_of(shared).own_delivery_addresses && shared.existing_order) set_ship_to_address(draft.header, {});
+    if (firm_of(shared).own_delivery_addresses && shared.existing_order)
+        set_ship_to_address(draft.header, {});
     const Customer payer = resolve_bill_to(station, draft);
     Form{station, tables, draft}.show_all();
     show_credit_summary(station, tables, payer);

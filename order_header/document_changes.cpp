@@ -62,7 +62,8 @@ void clear_posting_fields(DocumentHeader& header) {
     header.charges_total = header.document_total = 0;
 }
 
-DocumentHeader header_to_store(DocumentHeader entered, const DocumentHeader& stored, const SHAREDBLOCK& shared) {
+DocumentHeader header_to_store(DocumentHeader entered, const DocumentHeader& stored,
+                               const SHAREDBLOCK& shared) {
     carry_over(entered, stored);
     clear_posting_fields(entered);
     if (entered.bill_to_code.blank()) entered.bill_to_code = same_customer;
@@ -132,7 +133,8 @@ bool delete_document(Station& station, const Document& opened) {
     const IVBODY ivbody(station);
     const ItemFiles items(station);
     const INSERIAL inserial(station);
-    Update update(station.files, {record_lock(ivtop, opened.record), ivbody, items.index, items.inventor, inserial});
+    Update update(station.files,
+                  {record_lock(ivtop, opened.record), ivbody, items.index, items.inventor, inserial});
 
     auto header = reread_open_document(ivtop, opened);
     if (!header) return false;

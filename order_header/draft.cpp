@@ -99,7 +99,8 @@ void fill_defaults(Draft& draft, const SHAREDBLOCK& shared) {
 
 void load_document(Draft& draft, const DocumentHeader& stored, const SHAREDBLOCK& shared) {
     draft.header = stored;
-    if (!keeps_delivery_address(stored, shared)) set_ship_to_address(draft.header, address_of(draft.customer));
+    if (!keeps_delivery_address(stored, shared))
+        set_ship_to_address(draft.header, address_of(draft.customer));
     if (draft.bill_to) set_bill_to_address(draft.header, address_of(*draft.bill_to));
 }
 

@@ -48,7 +48,9 @@ std::optional<NextStep> pass_fields(Form& form) {
 
 /// Why the draft cannot be saved; empty when it can.
 std::string_view missing_set_up(const Tables& tables, const Draft& draft) {
-    const auto outside = [](int number, const PickList& list) { return number < 0 || number > std::ssize(list); };
+    const auto outside = [](int number, const PickList& list) {
+        return number < 0 || number > std::ssize(list);
+    };
     if (!draft.new_customer && outside(draft.consulted.customer_type, tables.customer_types)) {
         return "Customer type is not set up.";
     }
@@ -78,7 +80,8 @@ NextStep save(Form& form) {
     switch (saved.outcome) {
         case SaveOutcome::saved: break;
         case SaveOutcome::order_changed: return refuse(station, changed_at_another_station);
-        case SaveOutcome::code_on_file: return refuse(station, "Customer code already on file. Nothing was saved.");
+        case SaveOutcome::code_on_file:
+            return refuse(station, "Customer code already on file. Nothing was saved.");
         case SaveOutcome::overflow_full:
             refuse(station, "Too many new customers. Nothing was saved.");
             return refuse(station, add_through_receivables);

@@ -29,9 +29,11 @@ std::string_view check_files(Station& station, const Tables& tables) {
 
 LookupEntry ask_customer(Station& station) {
     FNSHOWAT(station, {prompt_row, 10}, "Enter customer code:        -");
-    LookupEntry entry = SPSCROLL(
-        station, ship_to_catalogue(station),
-        {.at = {prompt_row, 31}, .description_at = {prompt_row, 40}, .blank_allowed = true, .program = "OEHD"});
+    LookupEntry entry = SPSCROLL(station, ship_to_catalogue(station),
+                                 {.at = {prompt_row, 31},
+                                  .description_at = {prompt_row, 40},
+                                  .blank_allowed = true,
+                                  .program = "OEHD"});
     blank_row(station, prompt_row);
     blank_row(station, message_row);
     return entry;
@@ -60,7 +62,8 @@ NextStep serve_customers(Station& station, const Tables& tables) {
 }
 
 NextStep serve_job(Station& station, const Tables& tables, RecordNumber customer_record) {
-    auto draft = begin_draft(station, tables, customer_record, JCMASTER(station).read(station.shared.job_record));
+    auto draft =
+        begin_draft(station, tables, customer_record, JCMASTER(station).read(station.shared.job_record));
     return draft ? edit_header(station, tables, *draft) : NextStep::caller;
 }
 
@@ -75,7 +78,8 @@ Destination destination_of(NextStep next, const SHAREDBLOCK& shared) {
             if (shared.called_by("JBLN")) return {"JBLN", "Loading job update program. Please wait ..."};
             return {"OELN", "Loading body update program. Please wait ..."};
         case NextStep::one_step_invoice: return {"OEPB", "Loading one step invoice program. Please wait ..."};
-        case NextStep::process_invoice: return {"OEPS", "Loading order entry process program. Please wait ..."};
+        case NextStep::process_invoice:
+            return {"OEPS", "Loading order entry process program. Please wait ..."};
         case NextStep::deposit: return {"OEDP", "Loading deposit program. Please wait ..."};
         case NextStep::another_customer:
         case NextStep::caller: break;
@@ -108,7 +112,8 @@ Handover enter_headers(Station& station) {
 
     const RecordNumber job_customer = std::exchange(shared.customer_record, 0);
     const bool for_job = job_customer > 0 && shared.job_record > 0;
-    return hand_over(station, for_job ? serve_job(station, tables, job_customer) : serve_customers(station, tables));
+    return hand_over(station,
+                     for_job ? serve_job(station, tables, job_customer) : serve_customers(station, tables));
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ FramePieces sides(const SHAREDBLOCK& shared) {
 }
 
 FramePieces bottom_line(const SHAREDBLOCK& shared) {
-    return {shared.line_bottom_left, shared.line_horizontal, shared.line_tee_bottom, shared.line_bottom_right};
+    return {shared.line_bottom_left, shared.line_horizontal, shared.line_tee_bottom,
+            shared.line_bottom_right};
 }
 
 void draw_top_row(Station& station) {
@@ -47,7 +48,9 @@ void draw_address_box(Station& station, int column, std::string_view heading) {
     constexpr int top = 3, bottom = 9, inner_width = 37;
     const SHAREDBLOCK& shared = station.shared;
     for (int row = top; row <= bottom; ++row) {
-        const FramePieces pieces = row == top ? top_line(shared) : row < bottom ? sides(shared) : bottom_line(shared);
+        const FramePieces pieces = row == top     ? top_line(shared)
+                                   : row < bottom ? sides(shared)
+                                                  : bottom_line(shared);
         show_in(station, frame_colors(shared), {row, column}, frame_row(pieces, {inner_width}));
     }
     show_in(station, window_colors(shared), {top, column + 2}, heading);
@@ -57,9 +60,9 @@ void draw_address_box(Station& station, int column, std::string_view heading) {
 /// The line that closes one grid and opens the next.
 void draw_rule(Station& station, int row, const Headings& above, const Headings& below) {
     const SHAREDBLOCK& shared = station.shared;
-    draw_frame_row(station, row,
-                   {shared.line_tee_left, shared.line_horizontal, shared.line_tee_bottom, shared.line_tee_right},
-                   above);
+    draw_frame_row(
+        station, row,
+        {shared.line_tee_left, shared.line_horizontal, shared.line_tee_bottom, shared.line_tee_right}, above);
     int column = 1;
     for (std::size_t i = 0; i + 1 < below.size(); ++i) {
         column += length_of(below[i]) + 1;
@@ -87,7 +90,8 @@ void draw_grids(Station& station) {
         return shared.credit_note_mode() ? empty(length_of(heading)) : heading;
     };
     const auto [tax1, tax2] = tax_headings(shared.country_code);
-    const Headings taxes = {"PO No. ", on_orders(" PO Date "), on_orders("Ship Date"), tax1, tax2, "   Currency  "};
+    const Headings taxes = {"PO No. ", on_orders(" PO Date "), on_orders("Ship Date"), tax1,
+                            tax2,      "   Currency  "};
     const Headings terms = {on_orders("   Terms    "), "  Sales Representative   ",
                             on_orders("        S h i p   V i a       "), on_orders("Deliver")};
     const Headings comment = {" Comment ", empty(67)};

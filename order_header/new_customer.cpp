@@ -22,7 +22,8 @@ constexpr int label_width = 38, answer_column = 42, type_name_column = 46;
 
 std::optional<std::string> ask_free_code(Station& station, const CustomerFiles& customers) {
     FNSHOWAT(station, {prompt_row, 25}, "Enter new ship to code: ");
-    const Field field = {.at = {prompt_row, 49}, .length = customer_code_width, .upper = true, .exits = Exits::fields};
+    const Field field = {
+        .at = {prompt_row, 49}, .length = customer_code_width, .upper = true, .exits = Exits::fields};
     for (;; station.screen.bell()) {
         const auto [code, key] = SPINPUT(station, field);
         if (key == key_escape || is_blank(code) || trim_right(code) == "END") return {};
@@ -40,8 +41,8 @@ struct Detail {
 template <int Width, Justify Side>
 auto text_detail(Station& station, Text<Width, Side>& value, bool upper) {
     return [&station, &value, upper](Position at) {
-        const auto [text, key] =
-            SPINPUT(station, {.at = at, .length = Width, .upper = upper, .exits = Exits::fields}, value.trimmed());
+        const auto [text, key] = SPINPUT(
+            station, {.at = at, .length = Width, .upper = upper, .exits = Exits::fields}, value.trimmed());
         value = trim_right(text);
         return key;
     };
@@ -50,9 +51,9 @@ auto text_detail(Station& station, Text<Width, Side>& value, bool upper) {
 Key ask_type(Station& station, Position at, const PickList& types, Integer& type) {
     const Position name_at = {at.row, type_name_column};
     station.screen.print(name_at, description_of(types, type));
-    const PickEntry entry =
-        SPISCROL(station, types, {.at = at, .description_at = name_at, .numeric = true, .blank_allowed = true},
-                 FNNUMTEXT(type, 2));
+    const PickEntry entry = SPISCROL(
+        station, types, {.at = at, .description_at = name_at, .numeric = true, .blank_allowed = true},
+        FNNUMTEXT(type, 2));
     type = nearest_even(value_of(entry.code));
     return entry.key;
 }
@@ -66,7 +67,8 @@ Key ask_credit_limit(Station& station, Position at, Double& limit) {
 
 Key ask_statement_option(Station& station, Position at, Text<1>& option) {
     for (;; station.screen.bell()) {
-        const auto [text, key] = SPINPUT(station, {.at = at, .numeric = true, .exits = Exits::fields}, option);
+        const auto [text, key] =
+            SPINPUT(station, {.at = at, .numeric = true, .exits = Exits::fields}, option);
         if (text != "1" && text != "2" && text != "3") continue;
         option = text;
         return key;
@@ -80,11 +82,13 @@ std::vector<Detail> details_of(Station& station, const Tables& tables, Customer&
         {"Fax Number", text_detail(station, customer.fax_number, capitals)},
         {"Territory Code", text_detail(station, customer.territory_code, capitals)},
         {"Person to Contact", text_detail(station, customer.contact_person, as_typed)},
-        {"Type", [&](Position at) { return ask_type(station, at, tables.customer_types, customer.customer_type); },
+        {"Type",
+         [&](Position at) { return ask_type(station, at, tables.customer_types, customer.customer_type); },
          "Use <f3> and <f4> to scroll."},
         {"Credit Limit", [&](Position at) { return ask_credit_limit(station, at, customer.credit_limit); },
          "Enter '0' if no limit."},
-        {"Statement Option", [&](Position at) { return ask_statement_option(station, at, customer.statement_option); },
+        {"Statement Option",
+         [&](Position at) { return ask_statement_option(station, at, customer.statement_option); },
          "1) No statement.   2) Finance charge.   3) No finance charge."},
         {"Comment", text_detail(station, customer.comment, as_typed)},
     };

@@ -87,7 +87,8 @@ void show_credit_summary(Station& station, const Tables& tables, const Customer&
     }
     if (!has_box(shared, tables)) return;
 
-    const int period = aging_period(find_terms(ARTERM(station), payer.terms_number).value_or(Terms{}).net_days);
+    const int period =
+        aging_period(find_terms(ARTERM(station), payer.terms_number).value_or(Terms{}).net_days);
     show_periods(station, period);
     const Aging aging = age(items_owed(station, payer), shared.accounting_date, period);
     const double limit = FNROUNDCVD(payer.credit_limit, 2);

@@ -73,7 +73,8 @@ Move ask_date(Form& form) {
     form.draft.bill_to_looked_up = false;
     const bool credit_note = form.shared.credit_note_mode();
     const Position at = {prompt_row, credit_note ? 20 : 23};
-    const std::string_view question = credit_note ? "What is the credit note date?" : "What is the order date?";
+    const std::string_view question =
+        credit_note ? "What is the credit note date?" : "What is the order date?";
     FNSHOWAT(form.station, at, question);
 
     const DateField field = {.at = {prompt_row, at.column + length_of(question) + 1}, .exit_keys = true};

@@ -57,7 +57,8 @@ Move ask_text(Form& form) {
 
 template <auto Member>
 Move ask_day(Form& form) {
-    const Entry date = SPDATE(form.station, {.at = form.settings().at, .exit_keys = true}, form.header.*Member);
+    const Entry date =
+        SPDATE(form.station, {.at = form.settings().at, .exit_keys = true}, form.header.*Member);
     form.header.*Member = date.text;
     return {date.key};
 }

@@ -68,8 +68,9 @@ Move ask_number(Form& form) {
     }
     const Entry number = choose_number(form);
     begin_new_document(form);
-    const auto listed = std::ranges::find_if(
-        draft.open_documents, [&](const Document& document) { return document.fields.number() == number.text; });
+    const auto listed = std::ranges::find_if(draft.open_documents, [&](const Document& document) {
+        return document.fields.number() == number.text;
+    });
     const bool ended = number.text == "END";
 
     if (!ended && value_of(number.text) == 0) {

@@ -46,7 +46,8 @@ Move ask_sales_rep(Form& form) {
 }
 
 Move ask_delivery(Form& form) {
-    show_centred(form.station, prompt_row, "PPD-Prepaid, COL-Collect, PPC-Prepaid & Charged, N/A-Not applicable.");
+    show_centred(form.station, prompt_row,
+                 "PPD-Prepaid, COL-Collect, PPC-Prepaid & Charged, N/A-Not applicable.");
     for (;; form.station.screen.bell()) {
         const auto [code, key] = form.input(form.header.delivery_terms);
         if (is_delivery_code(code)) form.header.delivery_terms = code;

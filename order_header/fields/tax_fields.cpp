@@ -39,8 +39,8 @@ Key edit_rate(const Form& form, Single& rate, float usual) {
 }  // namespace
 
 Move ask_tax1_code(Form& form) {
-    const Key key = edit_tax_code(form, "Enter 'E' for extra, 'C' if based on cost, or tax exempt number.", "COST",
-                                  form.header.tax1_code);
+    const Key key = edit_tax_code(form, "Enter 'E' for extra, 'C' if based on cost, or tax exempt number.",
+                                  "COST", form.header.tax1_code);
     if (!charges_tax1(form.header)) {
         form.header.tax1_rate = 0;
         form.show(FieldName::tax1_rate);
@@ -58,8 +58,9 @@ Move ask_tax1_rate(Form& form) {
 }
 
 Move ask_tax2_code(Form& form) {
-    const Key key = edit_tax_code(form, "Enter 'E' for extra, 'I' for included, or other notation for exempt.",
-                                  "INCLUDED", form.header.tax2_code);
+    const Key key =
+        edit_tax_code(form, "Enter 'E' for extra, 'I' for included, or other notation for exempt.",
+                      "INCLUDED", form.header.tax2_code);
     if (!charges_tax2(form.header)) {
         form.header.tax2_rate = 0;
         form.show(FieldName::tax2_rate);

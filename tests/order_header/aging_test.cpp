@@ -14,8 +14,11 @@ constexpr std::string_view today = "960315";
 
 Numbered<Receivable> item(ReceivableType type, const char* number, const char* date, double amount,
                           const char* reference = "") {
-    return {.fields = {.transaction_date = date, .transaction_type = type, .document_number = number,
-                       .reference = reference, .amount = amount}};
+    return {.fields = {.transaction_date = date,
+                       .transaction_type = type,
+                       .document_number = number,
+                       .reference = reference,
+                       .amount = amount}};
 }
 
 TEST(Aging, SortsOpenItemsIntoPeriods) {
@@ -28,18 +31,29 @@ TEST(Aging, SortsOpenItemsIntoPeriods) {
     };
     const ReceivableType charge{8};
     const Case cases[] = {
-        {"30 and 31 days", 0, {item(invoice, "1", "960214", 1), item(invoice, "2", "960213", 2)}, {1, 2, 0, 0}},
-        {"90 and 91 days", 999, {item(invoice, "1", "951216", 1), item(invoice, "2", "951215", 2)}, {0, 0, 1, 2}},
+        {"30 and 31 days",
+         0,
+         {item(invoice, "1", "960214", 1), item(invoice, "2", "960213", 2)},
+         {1, 2, 0, 0}},
+        {"90 and 91 days",
+         999,
+         {item(invoice, "1", "951216", 1), item(invoice, "2", "951215", 2)},
+         {0, 0, 1, 2}},
         {"short terms", 15, {item(invoice, "1", "960228", 1), item(invoice, "2", "960213", 2)}, {0, 1, 2, 0}},
-        {"a payment ages with its invoice", 30,
-         {item(invoice, "1", "960201", 100.10), item(payment, "1", "960314", -40.05), item(payment, "9", "960314", -7)},
+        {"a payment ages with its invoice",
+         30,
+         {item(invoice, "1", "960201", 100.10), item(payment, "1", "960314", -40.05),
+          item(payment, "9", "960314", -7)},
          {0, 60.05, 0, 0}},
         {"the future", 30, {item(invoice, "1", "960315", 5), item(payment, "1", "960316", -5)}, {5, 0, 0, 0}},
-        {"credits go by reference", 30,
+        {"credits go by reference",
+         30,
          {item(deposit, "CREDIT", "960201", -50, "7"), item(payment, "CREDIT", "960314", 20, "7"),
           item(credit_note, "CREDIT", "960314", -4, "8")},
-         {-4, -30, 0, 0}, -34},
-        {"charges go by number", 30,
+         {-4, -30, 0, 0},
+         -34},
+        {"charges go by number",
+         30,
          {item(invoice, "1", "960201", 10), item(charge, "1", "960314", 1), item(charge, "2", "960314", 2)},
          {2, 11, 0, 0}},
     };

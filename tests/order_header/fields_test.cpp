@@ -53,7 +53,8 @@ TEST_F(HeaderFields, WrongCodesAndRatesRingTheBell) {
 }
 
 TEST_F(HeaderFields, AnExemptionClearsTheRate) {
-    work(customer("ACME") + to_taxes + Script{{"'C' if based on cost", "\t12345\r"}, {"'I' for included", "\r"}} + confirm());
+    work(customer("ACME") + to_taxes +
+         Script{{"'C' if based on cost", "\t12345\r"}, {"'I' for included", "\r"}} + confirm());
     EXPECT_EQ(saved().tax1_code, "12345");
     EXPECT_EQ(saved().tax1_rate, 0);
 }

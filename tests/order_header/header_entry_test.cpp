@@ -105,7 +105,8 @@ TEST_F(HeaderEntry, TheSameCustomerAgainFindsItsValuesOnTheScreen) {
     work(typed + customer("ACME") + confirm());
     EXPECT_EQ(saved().po_number, "A1");
 
-    company.change_document(shared.order_record, [](DocumentHeader& h) { h.status = DocumentStatus::deleted; });
+    company.change_document(shared.order_record,
+                            [](DocumentHeader& h) { h.status = DocumentStatus::deleted; });
     work(typed + customer("BAKER") + confirm());
     EXPECT_TRUE(saved().po_number.blank());
 }
@@ -156,7 +157,8 @@ TEST_F(HeaderEntry, ACustomerWithTooManyOpenOrdersIsRefused) {
     const IVTOP ivtop(station);
     company.updating({ivtop}, [&] {
         for (int record = 2; record <= 542; ++record) {
-            ivtop.append({.status = DocumentStatus::order, .next_order_record = record < 542 ? record + 1 : 0});
+            ivtop.append(
+                {.status = DocumentStatus::order, .next_order_record = record < 542 ? record + 1 : 0});
         }
     });
     company.change_customer("ACME", [](Customer& acme) { acme.first_order = 2; });

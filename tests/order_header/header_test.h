@@ -17,7 +17,8 @@ struct HeaderTest : CompanyTest {
 
     /// Picks an open document, and then an option of the action menu.
     static Script act_on(const std::string& code, const std::string& number, const std::string& option) {
-        return customer(code) + Script{{"Enter number, <f3> <f4>", number + "\r"}, {"Do you wish to", option}};
+        return customer(code) +
+               Script{{"Enter number, <f3> <f4>", number + "\r"}, {"Do you wish to", option}};
     }
 
     /// Leaves the current field with Esc and saves.
@@ -25,7 +26,8 @@ struct HeaderTest : CompanyTest {
         return {{"", "{esc}"}, {"Are the entries correct", "Y", meanwhile}};
     }
 
-    const Script abandon = {{"", "{esc}"}, {"Are the entries correct", "N"}, {"Want to work on the same customer", "N"}};
+    const Script abandon = {
+        {"", "{esc}"}, {"Are the entries correct", "N"}, {"Want to work on the same customer", "N"}};
     const Script leave = {{"Enter customer code:", "{esc}"}};
     const Script nothing_more = {{"Wish to update the body", "N"}, {"Wish to process this order now", "N"}};
 

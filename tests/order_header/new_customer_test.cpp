@@ -55,8 +55,8 @@ TEST_F(NewCustomer, OneThatPaysForItselfIsSavedWithItsDetails) {
 
 TEST_F(NewCustomer, OneThatAnotherPaysForTakesThatOnesTerms) {
     shared.run_mode = "CN";
-    work(begin("BRANCH", "BAKER") + Script{{"Baker Brothers", "{up}"}, {"Clear entry and", "\tACME"}} + confirm() +
-         Script{{"Wish to save 'BRANCH' as permanant customer", "Y"}} + no_details);
+    work(begin("BRANCH", "BAKER") + Script{{"Baker Brothers", "{up}"}, {"Clear entry and", "\tACME"}} +
+         confirm() + Script{{"Wish to save 'BRANCH' as permanant customer", "Y"}} + no_details);
     EXPECT_EQ(company.customer("BRANCH").bill_to_code, "BAKER");
     EXPECT_EQ(company.customer("BRANCH").terms_number, 2);
     EXPECT_EQ(saved().status, DocumentStatus::credit_note);
@@ -76,7 +76,8 @@ TEST_F(NewCustomer, OneThatIsNotKeptLeavesItsAddressOnTheBillTosOrder) {
 
 TEST_F(NewCustomer, ACodeOnFileIsNeverOfferedAsNew) {
     work(Script{{"Enter customer code:", "ACME{down}"}, {"Acme Hardware", "\r"}} + abandon + customer("") +
-         Script{{"Enter new ship to code:", "BAKER\r"}, {"Enter new ship to code:", "FRESH\r"}} + confirm() + no_details);
+         Script{{"Enter new ship to code:", "BAKER\r"}, {"Enter new ship to code:", "FRESH\r"}} + confirm() +
+         no_details);
     EXPECT_EQ(terminal.bells, 1);
     EXPECT_EQ(saved().customer_code, "FRESH");
 }
@@ -96,7 +97,8 @@ TEST_F(NewCustomer, TheCodeAndTheRoomAreCheckedAgainWhenItIsSaved) {
     for (int count = 1; count < 199; ++count) add_to_overflow("C" + std::to_string(count));
     const Script full = {{"Add customer through a/r right now.", " "}};
     work(begin("LATE", "") + confirm(meanwhile("LAST")) + no_details +
-         Script{{"Too many new customers. Nothing was saved.", " "}} + full + customer("LATE") + full + leave);
+         Script{{"Too many new customers. Nothing was saved.", " "}} + full + customer("LATE") + full +
+         leave);
     EXPECT_EQ(company.snapshot(), before);
 }
 

@@ -23,8 +23,10 @@ TEST_F(OpenDocuments, ScrollingShowsOnlyOpenOrdersAndChangesNoValue) {
         header.status = DocumentStatus::printed_order;
         header.comment = "Second";
     });
-    work(customer("ACME") +
-         Script{{"scroll through existing   2 orders:", "{f4}{f4}"}, {"Second", "{f3}"}, {"First", "\t77\r"}} + confirm());
+    work(
+        customer("ACME") +
+        Script{{"scroll through existing   2 orders:", "{f4}{f4}"}, {"Second", "{f3}"}, {"First", "\t77\r"}} +
+        confirm());
     EXPECT_EQ(terminal.bells, 1);
     EXPECT_EQ(saved().order_number, "1006");
     EXPECT_TRUE(saved().comment.blank());
@@ -42,14 +44,17 @@ TEST_F(OpenDocuments, TheActionMenuHandsTheOrderOverUnchanged) {
     EXPECT_EQ(company.snapshot(), before);
 
     company.order("BAKER", {});
-    EXPECT_EQ(work(act_on("BAKER", "1002", "2") + Script{{"No detail has been entered.", " {esc}"}} + leave), "MENU");
+    EXPECT_EQ(work(act_on("BAKER", "1002", "2") + Script{{"No detail has been entered.", " {esc}"}} + leave),
+              "MENU");
 }
 
 TEST_F(OpenDocuments, OnlyAChangeThatAffectsTheLinesLeadsToThemUnasked) {
     const Script process = {{"Wish to update the body", "N"}, {"Wish to process this order now", "Y"}};
     EXPECT_EQ(work(update + confirm() + Script{{"Wish to update the body", "Y"}}), "OELN");
-    EXPECT_EQ(work(update + confirm() + process + Script{{"Wish to invoice in one quick step", "Y"}}), "OEPB");
-    EXPECT_EQ(work(update + confirm() + process + Script{{"Wish to invoice in one quick step", "N"}}), "OEPS");
+    EXPECT_EQ(work(update + confirm() + process + Script{{"Wish to invoice in one quick step", "Y"}}),
+              "OEPB");
+    EXPECT_EQ(work(update + confirm() + process + Script{{"Wish to invoice in one quick step", "N"}}),
+              "OEPS");
     EXPECT_EQ(work(update + to_po_number + Script{{"", enter(6) + "\t5"}} + confirm()), "OELN");
 
     company.set_divisions({{.division = "01", .tax1_rate = 8, .profit_center = "01"},
@@ -82,12 +87,13 @@ TEST_F(OpenDocuments, ANewOrderInheritsNothingFromABackOrderThatWasShown) {
         header.invoice_date = "960301";
         header.deposit_or_restocking = 20;
     });
-    const Script shown = customer("ACME") + Script{{"Enter number", "1001\r"},
-                                                   {"Back ordered from inv# 4990 (96.03.01).", " "}};
+    const Script shown = customer("ACME") +
+                         Script{{"Enter number", "1001\r"}, {"Back ordered from inv# 4990 (96.03.01).", " "}};
     work(shown + Script{{"Update order", "1"}} + confirm() + nothing_more);
     EXPECT_TRUE(saved().is_back_order());
 
-    work(shown + Script{{"No change", "6"}} + customer("ACME") + Script{{"Enter number", "\tEND\r"}} + confirm());
+    work(shown + Script{{"No change", "6"}} + customer("ACME") + Script{{"Enter number", "\tEND\r"}} +
+         confirm());
     EXPECT_NE(shared.order_record, order);
     EXPECT_FALSE(saved().is_back_order());
     EXPECT_EQ(saved().deposit_or_restocking, 0);
@@ -102,7 +108,8 @@ TEST_F(OpenDocuments, SavingKeepsWhatAnotherStationDidMeanwhile) {
             header.deposit_or_restocking = 50;
         });
     };
-    EXPECT_EQ(work(update + to_po_number + Script{{"", "\tNEW"}} + confirm(elsewhere) + nothing_more), "MENU");
+    EXPECT_EQ(work(update + to_po_number + Script{{"", "\tNEW"}} + confirm(elsewhere) + nothing_more),
+              "MENU");
     EXPECT_EQ(saved().po_number, "NEW");
     EXPECT_EQ(saved().status, DocumentStatus::printed_order);
     EXPECT_EQ(saved().deposit_or_restocking, 50);
@@ -125,10 +132,13 @@ TEST_F(OpenDocuments, AnOrderThatWasPostedMeanwhileIsNeitherSavedNorDeleted) {
 }
 
 TEST_F(OpenDocuments, DeletingGivesBackTheStockAndTheOrdersOwnSerialNumbers) {
-    company.change_header(INVENTOR(station), [](InventoryControl& control) { control.serial_tracking = "Y"; });
+    company.change_header(INVENTOR(station),
+                          [](InventoryControl& control) { control.serial_tracking = "Y"; });
     const auto reserve = [&](const char* number, const char* source) {
-        return company.add_serial("BOLT", {.serial_number = std::string(source) + number, .order_number = number,
-                                           .serial_status = SerialStatus::on_order, .source_code = source});
+        return company.add_serial("BOLT", {.serial_number = std::string(source) + number,
+                                           .order_number = number,
+                                           .serial_status = SerialStatus::on_order,
+                                           .source_code = source});
     };
     const RecordNumber own = reserve("1001", "IV");
     reserve("1001", "PS");
@@ -147,7 +157,8 @@ TEST_F(OpenDocuments, DeletingGivesBackTheStockAndTheOrdersOwnSerialNumbers) {
 TEST_F(OpenDocuments, StockGoesBackToTheLocationOfTheLine) {
     shared.single_location = "N";
     company.add_item({.item_code = "BOLT", .location = "02"});
-    company.order("BAKER", {{.item = "BOLT", .ordered = 3}}, [](DocumentHeader& header) { header.division = "02"; });
+    company.order("BAKER", {{.item = "BOLT", .ordered = 3}},
+                  [](DocumentHeader& header) { header.division = "02"; });
     company.change_document(order, [](DocumentHeader& header) { header.division = "02"; });
     work(deletion("1001") + leave);
     EXPECT_EQ(company.item("BOLT", "01").committed_qty, 0);
