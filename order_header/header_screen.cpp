@@ -2,6 +2,7 @@
 
 #include "library/screen/messages.h"
 #include "library/screen/screen_text.h"
+#include "platform/console/color_names.h"
 
 namespace torvanek::order_header {
 namespace {
@@ -32,10 +33,10 @@ FramePieces bottom_line(const SHAREDBLOCK& shared) {
 }
 
 void draw_top_row(Station& station) {
-    constexpr int bright_white = 15, date_heading_end = 69;
+    constexpr int date_heading_end = 69;
     const bool credit_note = station.shared.credit_note_mode();
     const auto show = [&](int column, std::string_view heading) {
-        show_in(station, {bright_white, station.shared.color_background}, {1, column}, heading);
+        show_in(station, {white, station.shared.color_background}, {1, column}, heading);
     };
     const std::string_view date = credit_note ? "Credit Date:" : "Order Date";
     show(2, credit_note ? "Credit Note" : "Order Number");
@@ -110,8 +111,8 @@ void draw_grids(Station& station) {
 }  // namespace
 
 Colors blinking_colors(const SHAREDBLOCK& shared) {
-    constexpr int blinking_grey = 23;
-    return {blinking_grey, shared.color_background};
+    constexpr int blinking = 16;
+    return {grey + blinking, shared.color_background};
 }
 
 void draw_header_screen(Station& station) {

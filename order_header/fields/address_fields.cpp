@@ -57,7 +57,13 @@ Move ask_bill_to(Form& form) {
         return {};
     }
     const LookupEntry entry = look_up_bill_to(form);
-    if (entry.key != key_escape) entry.found() ? bill_to_another(form, entry.record) : bill_to_itself(form);
+    if (entry.key != key_escape) {
+        if (entry.found()) {
+            bill_to_another(form, entry.record);
+        } else {
+            bill_to_itself(form);
+        }
+    }
     form.show_all();
     if (entry.found() && entry.key != key_up) return {entry.key, FieldName::po_number};
     return {entry.key};
