@@ -26,16 +26,18 @@ std::optional<Numbered<Customer>> live_customer(const Books& books, const Text<6
     return customer;
 }
 
-/// A typed number is used as it is, and moves the series only when it lies beyond the next one.
-std::optional<RightText<6>> allocate_invoice_number(const ARINVNUM& arinvnum, const DocumentHeader& header,
+/// A typed number is used as it is, and never moves the series back.
+std::optional<RightText<6>> allocate_invoice_number(const Books& books, const DocumentHeader& header,
                                                     const std::string& typed) {
-    auto found = find_invoice_series(arinvnum, header.division, header.profit_center);
+    auto found = find_invoice_series(books.arinvnum, header.division, header.profit_center);
     if (!found) return std::nullopt;
     InvoiceSeries& series = found->fields;
-    const int number = typed.empty() ? series.next_number() : whole_part(value_of(typed));
-    if (typed.empty() || (FNALLDIGITS(typed) && number > series.next_number())) {
+    const int next = series.next_number();
+    const int number = typed.empty() ? next : whole_part(value_of(typed));
+    const bool beyond = books.rules.typed_next_number_moves_series ? number >= next : number > next;
+    if (typed.empty() || (FNALLDIGITS(typed) && beyond)) {
         series.continue_after(number);
-        arinvnum.write(found->record, series);
+        books.arinvnum.write(found->record, series);
     }
     return typed.empty() ? std::to_string(number) : typed;
 }
@@ -113,7 +115,7 @@ PostingResult post_under_locks(const Books& books, const Document& document, con
     if (!bill_to) return refusal("Bill to '" + header.bill_to().str() + "' not on file.");
     shared.billto_record = bill_to->record;
 
-    const auto number = allocate_invoice_number(books.arinvnum, header, answers.typed_number);
+    const auto number = allocate_invoice_number(books, header, answers.typed_number);
     if (!number) return refusal("Inv # not set up.", Outcome::no_series);
     progress.numbered(*number);
 

@@ -17,6 +17,8 @@ struct PostingRules {
     /// Whether each line's sales, and each row's exchange, go to the ledger in whole cents.
     bool rounds_each_sale = true;
 
+    /// Whether a typed number moves the series on also when it is just the next one.
+    bool typed_next_number_moves_series = false;
     /// Whether only the product-line rows of the document's profit centre count.
     bool rows_by_profit_center = true;
     bool needs_control_account = false;
@@ -49,6 +51,7 @@ inline constexpr PostingRules batch_rules = {.line_quantity_decimals = 5,
                                              .item_quantity_decimals = 2,
                                              .amount_decimals = 4,
                                              .rounds_each_sale = false,
+                                             .typed_next_number_moves_series = true,
                                              .rows_by_profit_center = false,
                                              .needs_control_account = true,
                                              .looks_up_commission = false,

@@ -115,7 +115,10 @@ private:
     /// Rounding may cost five cents, or half a cent for each line.
     void absorb_rounding() {
         double balance = 0;
-        for (const DistributionLine& line : result_.lines) add_cents(balance, cents(line.amount));
+        for (DistributionLine& line : result_.lines) {
+            line.amount = FNROUND(line.amount, sale_.rules.amount_decimals);
+            add_cents(balance, cents(line.amount));
+        }
         const double half_cents = std::round(std::abs(balance) * 200);
         if (last_sales_line_ && half_cents <= std::max(10, figures_.lines.count))
             result_.lines[*last_sales_line_].amount -= balance;
