@@ -20,12 +20,6 @@ PostingResult refusal(std::string_view message, Outcome outcome = Outcome::refus
     return {.outcome = outcome, .message = std::string(message)};
 }
 
-std::optional<Numbered<Customer>> live_customer(const Books& books, const Text<6>& code) {
-    auto customer = find_customer(books.customers, code);
-    if (customer && customer->fields.is_free()) customer.reset();
-    return customer;
-}
-
 /// A typed number is used as it is, and never moves the series back.
 std::optional<RightText<6>> allocate_invoice_number(const Books& books, const DocumentHeader& header,
                                                     const std::string& typed) {
@@ -57,9 +51,8 @@ Sale read_sale(const Books& books, const DocumentHeader& header, const Answers& 
 
     const Text<2> location = books.items.stock_location(header.division);
     for (const auto& [record, line] : live_lines(books.ivbody, header)) {
-        auto item = line.is_stock() ? find_item(books.items, line.item_code, location) : std::nullopt;
-        if (item && item->fields.is_free()) item.reset();
-        sale.lines.push_back({record, line, item});
+        sale.lines.push_back(
+            {record, line, line.is_stock() ? books.item(line.item_code, location) : std::nullopt});
     }
     return sale;
 }
@@ -107,11 +100,11 @@ PostingResult post_under_locks(const Books& books, const Document& document, con
     if (!accounts_are_ready(books.accounts, header, books.rules, shared.country_code))
         return refusal("Special accounts not set up.", Outcome::accounts_incomplete);
 
-    const auto customer = live_customer(books, header.customer_code);
+    const auto customer = books.customer(header.customer_code);
     if (!customer) return refusal("Ship to '" + header.customer_code.str() + "' not on file.");
     shared.customer_record = customer->record;
     const auto bill_to =
-        header.bill_to() == header.customer_code ? customer : live_customer(books, header.bill_to());
+        header.bill_to() == header.customer_code ? customer : books.customer(header.bill_to());
     if (!bill_to) return refusal("Bill to '" + header.bill_to().str() + "' not on file.");
     shared.billto_record = bill_to->record;
 

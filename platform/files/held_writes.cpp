@@ -40,6 +40,11 @@ void HeldWrites::overlay(Offset offset, std::span<std::byte> bytes) const {
     }
 }
 
+bool HeldWrites::covers(ByteRange range) const {
+    const auto piece = first_ending_after(pieces_, range.start);
+    return piece != pieces_.end() && piece->first <= range.start && range.end() <= end_of(*piece);
+}
+
 Offset HeldWrites::end() const {
     return pieces_.empty() ? 0 : end_of(*pieces_.rbegin());
 }

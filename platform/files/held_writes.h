@@ -19,6 +19,9 @@ public:
     /// Lays what is held over `bytes`, which were read from the file at `offset`.
     void overlay(Offset offset, std::span<std::byte> bytes) const;
 
+    /// Whether one piece holds all of `range`, so that the file need not be read for it.
+    bool covers(ByteRange range) const;
+
     /// Where the last piece ends; 0 without one.
     Offset end() const;
 

@@ -32,7 +32,7 @@ bool OpenFile::reaches(Offset end) {
 }
 
 void OpenFile::read(Offset offset, std::span<std::byte> bytes) const {
-    on_disk().read(offset, bytes);
+    if (!held_.covers({offset, std::ssize(bytes)})) on_disk().read(offset, bytes);
     held_.overlay(offset, bytes);
 }
 

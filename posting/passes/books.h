@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/files/update.h"
@@ -28,6 +30,12 @@ struct Books {
 
     /// All that one posting may write to.
     std::vector<Lock> locks() const;
+
+    /// As it was when this object first met it: posting changes no account.
+    const std::optional<Numbered<Account>>& account(const Text<6>& number) const;
+    /// As they stand now. Nothing for one that is deleted.
+    std::optional<Numbered<Customer>> customer(const Text<6>& code) const;
+    std::optional<Numbered<Item>> item(const Text<12>& code, const Text<2>& location) const;
 
     int year() const { return fiscal_year_of(period); }
     int month() const { return period_in_year(period); }
@@ -57,6 +65,12 @@ struct Books {
     /// Each is missing when the company, or the rules, keep no such records.
     std::optional<INBKET> inbket;
     std::optional<INSERIAL> inserial;
+
+private:
+    // A batch meets the same codes again and again, and searches the indexes for each only once.
+    mutable std::map<Text<6>, std::optional<Numbered<Account>>> accounts_met_;
+    mutable std::map<std::string, RecordNumber> customers_met_;
+    mutable std::map<std::string, RecordNumber> items_met_;
 };
 
 }  // namespace torvanek::posting

@@ -44,7 +44,7 @@ double post_ledger(const Posting& posting, LedgerPosting& ledger, const std::vec
     for (const DistributionLine& line : lines) {
         const AccountKey& key = line.key;
         posting.progress.account_reached(key.account_number);
-        const auto account = find_account(books.glindex, books.glaccts, key.account_number);
+        const auto& account = books.account(key.account_number);
         if (!account) continue;
         const auto slot =
             find_budget_slot(account->fields, key.division, key.profit_center,

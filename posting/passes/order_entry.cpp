@@ -13,7 +13,7 @@ PostedChargeLine posted_charge(const Books& books, const ChargeFigures& figures)
     if (!books.rules.stores_charge_taxes)
         return {description, line.charge_amount, line.charge_tax1_percent, line.charge_tax2_percent, flag};
 
-    const auto account = find_account(books.glindex, books.glaccts, line.charge_account);
+    const auto& account = books.account(line.charge_account);
     const Integer account_record = account ? account->record : 0;
     const std::string credited_to = "C" + std::bit_cast<Text<sizeof(Integer)>>(account_record).str();
     return {description, figures.amount, figures.taxes.tax1, figures.taxes.tax2_added, flag, {credited_to}};
