@@ -2,7 +2,6 @@
 
 #include "library/dates/date_entry.h"
 #include "library/dates/dates.h"
-#include "library/dates/fiscal_periods.h"
 #include "library/grids/grid_cell.h"
 #include "library/grids/grid_frame.h"
 #include "library/screen/messages.h"
@@ -10,33 +9,15 @@
 #include "platform/number_text.h"
 #include "posting/calculation/back_order.h"
 #include "posting/progress.h"
-#include "records/customers/customer_files.h"
-#include "records/parameters/system_parameters.h"
-#include "records/receivables/receivables_chain.h"
+#include "posting/single/header_checks.h"
+#include "records/ledger/account.h"
 
 namespace torvanek::posting {
 namespace {
 
-/// Each is its row on the screen. A credit note has its restocking percent and amount in place of the cartons
-/// and the weight.
-enum Row {
-    number_row = 3,
-    date_row,
-    cartons_row,
-    weight_row,
-    discount_percent_row,
-    discount_amount_row,
-    back_order_row,
-    paid_row,
-    cheque_row,
-    bank_row,
-};
-
 constexpr int answer_column = 64;
 constexpr int bank_account_column = 71;
 constexpr int blinking = 16;
-constexpr int most_cartons = 32000;
-constexpr double largest_amount = 999999;
 constexpr std::string_view next_number = "NEXT #";
 
 constexpr GridCell cell(int length, int shown, CellKind kind = CellKind::text,
@@ -70,10 +51,6 @@ void draw_frame(Station& station, const DocumentHeader& document) {
                     spells_check ? "Check" : "Cheque", "Bank account"}});
 }
 
-bool within(double value, double highest) {
-    return value >= 0 && value <= highest;
-}
-
 class HeaderScreen {
 public:
     HeaderScreen(Station& station, const DocumentHeader& document, const SpecialAccounts& accounts)
@@ -95,20 +72,13 @@ private:
     /// a field, and presses Esc on it a second time.
     bool pass_fields() {
         edit_from(number_row);
-        for (int failing = first_failing(); failing != 0;) {
+        for (int failing = checks_.first_failing(answers_); failing != 0;) {
             const bool gave_up = edit_from(failing) == failing;
-            const int still_failing = first_failing();
+            const int still_failing = checks_.first_failing(answers_);
             if (gave_up && still_failing == failing) return false;
             failing = still_failing;
         }
         return true;
-    }
-
-    int first_failing() {
-        for (int row = number_row; row <= bank_row; ++row) {
-            if (!passes(row, answers_)) return row;
-        }
-        return 0;
     }
 
     /// Returns the row on which Esc was pressed, or the one behind the last.
@@ -116,7 +86,7 @@ private:
         while (row <= bank_row) {
             Answers typed = answers_;
             const Key key = edit(row, typed);
-            const bool accepted = key == key_enter && passes(row, typed);
+            const bool accepted = key == key_enter && checks_.passes(row, typed);
             if (accepted) answers_ = typed;
             if (accepted && row == number_row) number_taken_ = true;
             show(row);
@@ -197,40 +167,6 @@ private:
         return key;
     }
 
-    std::string bank_account(int bank) const {
-        return bank >= 1 && bank <= std::ssize(accounts_.banks) ? accounts_.banks.at(bank - 1) : "";
-    }
-
-    bool number_is_free(const std::string& number) const {
-        if (number.empty()) return true;
-        const auto bill_to = find_customer(CustomerFiles(station_), document_.bill_to());
-        return number != credit_document &&
-               !(bill_to && invoice_on_file(ARBKET(station_), bill_to->fields, number));
-    }
-
-    bool is_acceptable(int row, const Answers& answers) const {
-        switch (row) {
-            case number_row: return number_is_free(answers.typed_number);
-            case date_row:
-                return answers.date > closed_through_ && within_fiscal_years(station_.shared, answers.date);
-            case cartons_row:
-                return credit_ ? within(answers.restocking->percent, 100) : answers.cartons <= most_cartons;
-            case weight_row: return !credit_ || within(answers.restocking->amount, largest_amount);
-            case discount_percent_row: return within(answers.discount.percent, 100);
-            case discount_amount_row: return within(answers.discount.amount, largest_amount);
-            case bank_row: return !bank_account(answers.bank).empty();
-            default: return true;
-        }
-    }
-
-    /// Tells the user when it does not.
-    bool passes(int row, const Answers& answers) {
-        if (is_acceptable(row, answers)) return true;
-        station_.screen.bell();
-        if (row == date_row && answers.date <= closed_through_) show_message(station_, "Period is closed.");
-        return false;
-    }
-
     void show(int row) {
         const auto put = [&](const GridCell& field, const auto& value) {
             show_cell(station_, field, row, value);
@@ -253,7 +189,7 @@ private:
             default:
                 put(text_cell, std::to_string(answers_.bank));
                 put({.column = bank_account_column, .length = account_number_width},
-                    bank_account(answers_.bank));
+                    bank_account(accounts_, answers_.bank));
         }
     }
 
@@ -274,7 +210,7 @@ private:
     const SpecialAccounts& accounts_;
     const bool credit_ = document_.is_credit_note();
     const bool any_short_ = !credit_ && any_line_is_short(live_lines(IVBODY(station_), document_));
-    const std::string closed_through_ = closed_through_date(SYSPARAM(station_));
+    const HeaderChecks checks_{station_, document_, accounts_};
     Answers answers_ = {.date = station_.shared.accounting_date,
                         .cartons = 1,
                         .discount = {document_.discount_percent, document_.discount_amount},
