@@ -110,6 +110,7 @@ private:
             return true;
         }
         if (blank_accepted() || contains(code_, "?") || may_enter_new_codes()) return true;
+        if (field_.program == "OECT" && code_ == "END   ") return true;
         if (code_ != "CASH  ") {
             offer(nearest());
             station_.screen.bell();

@@ -3,6 +3,11 @@
 #include "order_header/header_entry.h"
 #include "posting/batch/batch_posting.h"
 #include "posting/single/single_posting.h"
+#include "pricing/adjustment/price_adjustment.h"
+#include "pricing/customer_tables/customer_tables.h"
+#include "pricing/item_breaks/item_breaks.h"
+#include "pricing/reports/item_price_report.h"
+#include "pricing/reports/quoted_price_report.h"
 #include "suite/programs/module_menu.h"
 #include "suite/programs/report_viewer.h"
 
@@ -11,9 +16,14 @@ namespace torvanek::suite {
 ProgramTable installed_programs() {
     ProgramTable programs;
     programs["MENU"] = MENU;
+    programs["OEAJ"] = OEAJ;
+    programs["OECT"] = OECT;
     programs["OEHD"] = OEHD;
+    programs["OEIT"] = OEIT;
+    programs["OEKR"] = OEKR;
     programs["OEPB"] = OEPB;
     programs["OEPS"] = OEPS;
+    programs["OEQR"] = OEQR;
     programs["SCRP"] = SCRP;
     return programs;
 }

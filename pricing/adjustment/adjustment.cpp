@@ -1,0 +1,38 @@
+#include "pricing/adjustment/adjustment.h"
+
+#include "library/common/rounding.h"
+#include "platform/files/update.h"
+#include "records/wildcards.h"
+
+namespace torvanek::pricing {
+
+bool Adjustment::selects(const SpecialPrice& row) const {
+    return !row.is_free() && bill_tos.holds(row.owner_code) && division.admits(row.division) &&
+           profit_center.admits(row.profit_center) &&
+           (product_line.blank() || wildcards_in_match(row.product_line_pattern, product_line)) &&
+           items.first <= row.from_item.view() && row.to_item.view() <= items.last && row.special_price > 0;
+}
+
+double adjusted_price(double price, const PriceChange& change) {
+    const double old_price = FNROUNDCVD(price, 4);
+    const double new_price = change.kind == PriceChange::Kind::fixed_amount
+                                 ? old_price + change.by
+                                 : (change.by + 100) * old_price / 100;
+    return FNMAX(FNROUND(new_price, change.decimals), 0);
+}
+
+void adjust_prices(Station& station, const Adjustment& adjustment,
+                   const std::function<void(const SpecialPrice&, double new_price)>& show) {
+    const IVSPCUST ivspcust(station);
+    Update update(station.files, {ivspcust});
+    for (auto [record, row] : ivspcust.all()) {
+        if (!adjustment.selects(row)) continue;
+        const double new_price = adjusted_price(row.special_price, adjustment.change);
+        show(row, new_price);
+        row.special_price = new_price;
+        ivspcust.write(record, row);
+    }
+    update.commit();
+}
+
+}  // namespace torvanek::pricing
