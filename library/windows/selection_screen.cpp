@@ -22,7 +22,8 @@ void show_line(Station& station, int line, std::string_view text) {
             FNPADRIGHT(text, screen_width - prompt_column));
 }
 
-/// False when the user leaves instead of passing the last field.
+}  // namespace
+
 bool pass_fields(const std::vector<SelectionField>& fields, const SelectionRules& rules) {
     const int last = static_cast<int>(fields.size()) - 1;
     Key onward = key_enter;
@@ -37,8 +38,6 @@ bool pass_fields(const std::vector<SelectionField>& fields, const SelectionRules
     }
     return true;
 }
-
-}  // namespace
 
 bool ask_selection(Station& station, const std::vector<SelectionField>& fields, const SelectionRules& rules) {
     const Question question{.row = rules.confirm_row};

@@ -22,8 +22,11 @@ struct SelectionRules {
     bool offers_exit = false;
 };
 
-/// Moves through the fields by the keys that end them. True once the user has confirmed the answers, false
-/// when the user leaves. Fields that all ask nothing cannot make it loop.
+/// Moves through the fields by the keys that end them. True once the last is passed, false after Esc. Fields
+/// that all ask nothing cannot make it loop.
+bool pass_fields(const std::vector<SelectionField>& fields, const SelectionRules& rules = {});
+
+/// `pass_fields` until the user has confirmed the answers. False when the user leaves.
 bool ask_selection(Station& station, const std::vector<SelectionField>& fields,
                    const SelectionRules& rules = {});
 
