@@ -10,6 +10,8 @@
 #include "pricing/reports/quoted_price_report.h"
 #include "suite/programs/module_menu.h"
 #include "suite/programs/report_viewer.h"
+#include "utilities/duty/duty_menu.h"
+#include "utilities/utilities_menu.h"
 
 namespace torvanek::suite {
 
@@ -18,9 +20,11 @@ ProgramTable installed_programs() {
     programs["MENU"] = MENU;
     programs["OEAJ"] = OEAJ;
     programs["OECT"] = OECT;
+    programs["OEDU"] = OEDU;
     programs["OEHD"] = OEHD;
     programs["OEIT"] = OEIT;
     programs["OEKR"] = OEKR;
+    programs["OEMN"] = OEMN;
     programs["OEPB"] = OEPB;
     programs["OEPS"] = OEPS;
     programs["OEQR"] = OEQR;

@@ -34,9 +34,10 @@ constexpr GridCell other_cell = number_cell(67, CellKind::double_number, "######
 HeadingColumns draw_frame(Station& station) {
     clear_screen(station);
     const std::vector<int> columns = SPGDBODY(
-        station, {.body_rows = pages.lines + 1,
-                  .heading_line = {.headings = {"Supplier       ", "Div   ", "PC   ", "Invoice       ", "Page   "}},
-                  .columns = {{"Product", 16}, {"Serial #", 16}, {"Qty", 13}, {"Duty", 14}, {"   ", 14}}});
+        station,
+        {.body_rows = pages.lines + 1,
+         .heading_line = {.headings = {"Supplier       ", "Div   ", "PC   ", "Invoice       ", "Page   "}},
+         .columns = {{"Product", 16}, {"Serial #", 16}, {"Qty", 13}, {"Duty", 14}, {"   ", 14}}});
     return {columns[0], columns[1], columns[2], columns[3], columns[4]};
 }
 

@@ -54,7 +54,8 @@ Key ask_code(Station& station, const Prompt& prompt, const PickList& list, Text<
     const Position at = show_prompt(station, prompt);
     PickEntry entry = {.code = answer.str()};
     do {
-        entry = SPISCROL(station, list, {.at = at, .description_at = {at.row, at.column + name_offset}}, entry.code);
+        entry = SPISCROL(station, list, {.at = at, .description_at = {at.row, at.column + name_offset}},
+                         entry.code);
     } while (entry.key != key_escape && !entry.found());
     blank_row(station, question_row);
     if (entry.key != key_escape) answer = entry.code;
@@ -84,8 +85,8 @@ bool ask_correction(Station& station, const HeadingColumns& heading, CorrectionS
     };
     const auto profit_center = [&](Key onward) {
         Text<2> code = offered_profit_center(shared, selection);
-        const Key key =
-            ask_code(station, profit_center_prompt, profit_center_list(shared, selection.division), code, onward);
+        const Key key = ask_code(station, profit_center_prompt,
+                                 profit_center_list(shared, selection.division), code, onward);
         if (key != key_escape) selection.profit_center = code;
         show_heading_value(station, heading.profit_center, selection.profit_center);
         return key;

@@ -56,13 +56,14 @@ private:
     }
 
     void add_lines_of(const DocumentHeader& document) {
-        const DocumentLines lines = ivbody_.chain(document.first_line_record, &DocumentLine::next_line_record);
+        const DocumentLines lines =
+            ivbody_.chain(document.first_line_record, &DocumentLine::next_line_record);
         for (auto line = lines.begin(); line != lines.end() && !overfull(); ++line) {
             if (!line->fields.is_stock()) continue;
             const auto item = find_item(items_, line->fields.item_code, line->fields.location);
             if (!item) continue;
-            const auto added =
-                rebates_of_line(document, line->fields, item->fields, leading_serials({line + 1, lines.end()}));
+            const auto added = rebates_of_line(document, line->fields, item->fields,
+                                               leading_serials({line + 1, lines.end()}));
             rebates_.insert(rebates_.end(), added.begin(), added.end());
         }
     }

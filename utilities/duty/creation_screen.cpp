@@ -19,8 +19,8 @@ constexpr int document_row = 20;
 constexpr int message_row = 24;
 
 void explain_creation(Station& station, const TextRange& window) {
-    const std::string between =
-        "which have duty between the dates " + FNDATEDOTS(window.first) + " - " + FNDATEDOTS(window.last) + ".";
+    const std::string between = "which have duty between the dates " + FNDATEDOTS(window.first) + " - " +
+                                FNDATEDOTS(window.last) + ".";
     show_notice(station, {.title_column = 26,
                           .title = "Create duty rebates data base",
                           .text_at = {6, 8},
@@ -48,7 +48,8 @@ std::string ask_date(Station& station, Position at, const std::string& offered) 
 
 void ask_dates(Station& station, TextRange& dates) {
     dates.first = ask_date(station, start_at, offered_start(station.shared, dates));
-    std::string last = ask_date(station, end_at, dates.last.empty() ? last_of_month(dates.first) : dates.last);
+    std::string last =
+        ask_date(station, end_at, dates.last.empty() ? last_of_month(dates.first) : dates.last);
     while (last < dates.first) {
         station.screen.bell();
         show_message(station, end_before_start, message_row);

@@ -16,7 +16,8 @@ namespace {
 enum class Action { letter_command, create, correct, list, back };
 
 Action choose_action(Station& station) {
-    // No record number outlives an action, and an open period file would keep other stations from creating it.
+    // No record number outlives an action, and an open period file would keep other stations from creating
+    // it.
     station.files.close_all();
     const MenuChoice choice = SPMENU(station, {.title = "Duty Rebates Menu",
                                                .actions = {

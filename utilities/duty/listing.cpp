@@ -51,7 +51,8 @@ private:
     std::vector<SortEntry> gather() {
         std::vector<SortEntry> entries;
         const int last = fiscal_period(station_.shared, dates_.last);
-        for (int period = fiscal_period(station_.shared, dates_.first); period <= last && !cancelled(); ++period) {
+        for (int period = fiscal_period(station_.shared, dates_.first); period <= last && !cancelled();
+             ++period) {
             for (const auto& [record, rebate] : IVDUTY(station_, period).all()) {
                 if (!is_selected(rebate)) continue;
                 show(rebate);

@@ -60,21 +60,24 @@ void ListingPages::print_heading() {
     SPTOF(station_, count_);
     printer_.print(trim_right(shared.company_name));
     end_line(125, picture("Page ###", count_.page));
-    SPTITLE(station_,
-            origin_ == Origin::domestic ? "Duty Rebates Listing (Domestic)" : "Duty Rebates Listing (Imported)",
-            report_width, shared.condensed_reports);
+    SPTITLE(
+        station_,
+        origin_ == Origin::domestic ? "Duty Rebates Listing (Domestic)" : "Duty Rebates Listing (Imported)",
+        report_width, shared.condensed_reports);
     printer_.print(FNDATEDOTS(shared.accounting_date));
     SPTITLE(station_, SPREPDAT(dates_.first) + " - " + SPREPDAT(dates_.last), report_width,
             shared.condensed_reports);
     printer_.line();
-    printer_.line("Invoice Suppl-"
-"  Dv  PC  Ship              C u s t o m e r  "
-"          P.O.     Invoice   Product       Serial    Quantity"
-"        Duty");
-    printer_.line("Number  ier   "
-"          To                                 "
-"          Number   Date      Code          Number            "
-"     Rebates");
+    printer_.line(
+        "Invoice Suppl-"
+        "  Dv  PC  Ship              C u s t o m e r  "
+        "          P.O.     Invoice   Product       Serial    Quantity"
+        "        Duty");
+    printer_.line(
+        "Number  ier   "
+        "          To                                 "
+        "          Number   Date      Code          Number            "
+        "     Rebates");
     printer_.line(repeated('-', report_width));
     printer_.line();
     count_.line = heading_lines;

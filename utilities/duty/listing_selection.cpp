@@ -66,11 +66,12 @@ bool ask_listing(Station& station, TextRange& dates, ListingSelection& selection
     const FieldPair date = date_range_fields(screen, date_question(), offered);
     const FieldPair invoice = number_range_fields(screen, invoice_question(), selection.invoices);
     const FieldPair supplier = number_range_fields(screen, supplier_question(), selection.suppliers);
-    return ask_selection(station,
-                         {followed_by(date.first, [&] { dates.first = offered.first; }),
-                          followed_by(date.last, [&] { dates.last = offered.last; }), invoice.first, invoice.last,
-                          supplier.first, supplier.last, letter_field(screen, kind_question(), selection.kind)},
-                         {.down_confirms = false});
+    return ask_selection(
+        station,
+        {followed_by(date.first, [&] { dates.first = offered.first; }),
+         followed_by(date.last, [&] { dates.last = offered.last; }), invoice.first, invoice.last,
+         supplier.first, supplier.last, letter_field(screen, kind_question(), selection.kind)},
+        {.down_confirms = false});
 }
 
 }  // namespace torvanek::utilities

@@ -21,7 +21,8 @@ DutyRebate rebate_heading(const DocumentHeader& document, const DocumentLine& li
             .customer_code = document.customer_code,
             .bill_to_code = document.bill_to(),
             .bill_to_name = pays_itself ? document.ship_to_name : document.bill_to_name,
-            .bill_to_address_line1 = pays_itself ? document.ship_to_address_line1 : document.bill_to_address_line1,
+            .bill_to_address_line1 =
+                pays_itself ? document.ship_to_address_line1 : document.bill_to_address_line1,
             .po_number = document.po_number,
             .invoice_date = document.invoice_date,
             .division = document.division,
@@ -70,7 +71,8 @@ std::vector<DutyRebate> rebates_of_line(const DocumentHeader& document, const Do
 
     std::vector<DutyRebate> rebates;
     for (int unit = 0; unit < count; ++unit) {
-        if (!serials.empty()) rebate.serial_number = unit < std::ssize(serials) ? serials[unit] : not_available;
+        if (!serials.empty())
+            rebate.serial_number = unit < std::ssize(serials) ? serials[unit] : not_available;
         rebates.push_back(rebate);
     }
     return rebates;

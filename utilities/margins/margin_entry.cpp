@@ -61,8 +61,8 @@ std::string ask_date(Station& station) {
 
 std::optional<Numbered<ProfitRecord>> find_profit(const ARPROF& arprof, const WantedDocument& wanted) {
     for (const auto& profit : arprof.all()) {
-        if (profit.fields.bill_to_code == wanted.bill_to_code && profit.fields.document_number == wanted.number &&
-            profit.fields.document_date == wanted.date) {
+        if (profit.fields.bill_to_code == wanted.bill_to_code &&
+            profit.fields.document_number == wanted.number && profit.fields.document_date == wanted.date) {
             return profit;
         }
     }
@@ -82,7 +82,8 @@ Outcome adjust_document(Station& station, const WantedDocument& wanted) {
     if (!profit) return Outcome::not_on_file;
     const MarginFigures before = figures_of(profit->fields);
     const auto after = edit_margin_figures(station, before);
-    if (!after || !SPYESNO(station, "Are the above correct", {.row = prompt_row})) return Outcome::left_unchanged;
+    if (!after || !SPYESNO(station, "Are the above correct", {.row = prompt_row}))
+        return Outcome::left_unchanged;
 
     arprof.write(profit->record, with_figures(profit->fields, *after));
     const RecordNumber sales_record = arcusts.read(wanted.customer_record).sales_history_year.at(year - 1);

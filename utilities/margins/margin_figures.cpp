@@ -37,7 +37,8 @@ ProfitRecord with_figures(ProfitRecord profit, const MarginFigures& figures) {
     return profit;
 }
 
-SalesTotals corrected_month(const SalesTotals& month, const MarginFigures& before, const MarginFigures& after) {
+SalesTotals corrected_month(const SalesTotals& month, const MarginFigures& before,
+                            const MarginFigures& after) {
     return {.sales_amount = corrected(month.sales_amount, before.sales, after.sales),
             .cost_amount = corrected(month.cost_amount, before.cost, after.cost)};
 }

@@ -21,6 +21,7 @@ MarginFigures figures_of(const ProfitRecord& profit);
 ProfitRecord with_figures(ProfitRecord profit, const MarginFigures& figures);
 
 /// A customer's month once one of its documents has changed from `before` to `after`.
-SalesTotals corrected_month(const SalesTotals& month, const MarginFigures& before, const MarginFigures& after);
+SalesTotals corrected_month(const SalesTotals& month, const MarginFigures& before,
+                            const MarginFigures& after);
 
 }  // namespace torvanek::utilities

@@ -48,8 +48,12 @@ std::vector<std::string> headings(std::string_view country) {
             "  Inv#  ",
             "  C o s t  ",
             " Commission",
-            country == "C" ? "    PST    " : country == "B" ? "   City    " : " State Tax ",
-            country == "C" ? "    GST    " : country == "B" ? "    VAT    " : " City Tax  ",
+            country == "C"   ? "    PST    "
+            : country == "B" ? "   City    "
+                             : " State Tax ",
+            country == "C"   ? "    GST    "
+            : country == "B" ? "    VAT    "
+                             : " City Tax  ",
             "   Sales   "};
 }
 
@@ -60,11 +64,14 @@ void draw_frame(Station& station, const std::vector<int>& widths) {
     };
     const char line = shared.line_horizontal;
     const FramePieces cells = {shared.line_vertical, ' ', shared.line_vertical, shared.line_vertical};
-    const FramePieces bottom = {shared.line_bottom_left, line, shared.line_tee_bottom, shared.line_bottom_right};
+    const FramePieces bottom = {shared.line_bottom_left, line, shared.line_tee_bottom,
+                                shared.line_bottom_right};
 
-    draw({heading_row - 1, 1}, {shared.line_top_left, line, shared.line_tee_top, shared.line_top_right}, widths);
+    draw({heading_row - 1, 1}, {shared.line_top_left, line, shared.line_tee_top, shared.line_top_right},
+         widths);
     draw({heading_row, 1}, cells, widths);
-    draw({heading_row + 1, 1}, {shared.line_tee_left, line, shared.line_cross, shared.line_tee_right}, widths);
+    draw({heading_row + 1, 1}, {shared.line_tee_left, line, shared.line_cross, shared.line_tee_right},
+         widths);
     draw({current_row, 1}, cells, widths);
     draw({current_row + 1, 1}, bottom, widths);
 
@@ -79,9 +86,9 @@ void draw_frame(Station& station, const std::vector<int>& widths) {
 
 /// A figure that is passed over stays as it is, even when the field cannot show all of its digits.
 Key edit_figure(Station& station, const GridCell& cell, double& figure) {
-    const std::string offered = trim(cell.kind == CellKind::single_number
-                                         ? FNSGLTEXT(static_cast<float>(figure), cell.length)
-                                         : FNDBLTEXT(figure, cell.length));
+    const std::string offered =
+        trim(cell.kind == CellKind::single_number ? FNSGLTEXT(static_cast<float>(figure), cell.length)
+                                                  : FNDBLTEXT(figure, cell.length));
     const auto [text, key] = edit_text(station, cell, new_row, offered);
     if (text != offered) figure = value_of(text);
     show_cell(station, cell, new_row, figure);

@@ -19,10 +19,13 @@ constexpr GridPages pages = {.lines = 17, .most_rows = 34};
 /// Returns the column of the page number.
 int draw_frame(Station& station) {
     clear_screen(station);
-    return SPGDBODY(station,
-                    {.body_rows = pages.lines,
-                     .heading_line = {.headings = {"Initialize Invoice Numbers", "Page   "}},
-                     .columns = {{"DV", 4}, {"Division Name", 29}, {"PC", 4}, {"Profit Center Name", 30}, {"Number", 6}}})
+    return SPGDBODY(station, {.body_rows = pages.lines,
+                              .heading_line = {.headings = {"Initialize Invoice Numbers", "Page   "}},
+                              .columns = {{"DV", 4},
+                                          {"Division Name", 29},
+                                          {"PC", 4},
+                                          {"Profit Center Name", 30},
+                                          {"Number", 6}}})
         .back();
 }
 
