@@ -129,7 +129,6 @@ void return_from_file(Station& station) {
     shared.print_to_screen = false;
     shared.form_length = shared.port_settings.form_length;
     static_cast<ControlStrings&>(shared) = shared.strings_set_aside;
-    set_control_strings(shared, printer_list(station.running));
 }
 
 }  // namespace torvanek

@@ -58,5 +58,30 @@ TEST_F(PostingFromTheMenu, MakesInvoicesSinglyInOneStepAndInABatch) {
     EXPECT_THAT(audit(station), testing::IsEmpty());
 }
 
+TEST_F(PostingFromTheMenu, GoesOnOnceASeriesIsAddedAndAfterARemoval) {
+    programs["OELN"] = add_one_line;
+    const Script posted = {{main_menu, "1"},
+                           {"Enter customer code", "ANCHOR\r{f4}\r"},
+                           {"Process invoice", "2"},
+                           {"Invoice number", enter(10) + "Y{esc}Y"},
+                           {"Wish to post", "Y"}};
+    const Step leave_order_entry = {"Enter customer code", "{esc}"};
+    texts.files.erase("tables/ARINVNUM.csv");
+
+    work(Script{{main_menu, "1"},
+                {"Enter customer code", "ANCHOR\r"},
+                {"Enter division", "{esc}Y"},
+                leave_order_entry} +
+         posted +
+         Script{{"Inv # not set up.", " "},
+                {"Utilities Menu", "2"},
+                {"Enter division", "?\?\r\t70\r{esc}Y"},
+                {"Utilities Menu", "7\rY8"}} +
+         posted + Script{{"Print this", "NN"}, leave_order_entry, exit_from_menu});
+
+    EXPECT_EQ(IVTOP(station).read(2).invoice_number, "70");
+    EXPECT_THAT(audit(station), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace torvanek
