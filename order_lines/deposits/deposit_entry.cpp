@@ -16,7 +16,7 @@ namespace torvanek::order_lines {
 namespace {
 
 constexpr int entry_row = 25;
-/// Header entry's screen stays up, with its "Please wait" on this row.
+/// The caller's screen stays up: header entry has its "Please wait" on this row, line entry a total.
 constexpr int header_prompt_row = 19;
 constexpr int posting_wait_seconds = 30;
 
@@ -27,13 +27,14 @@ Position prompt(Station& station, int column, std::string_view question) {
     return {entry_row, column + length_of(question) + 1};
 }
 
-/// Empty after Esc.
-std::string ask_cheque_number(Station& station) {
+/// Nothing after Esc.
+std::optional<std::string> ask_cheque_number(Station& station) {
     const Position at = prompt(station, 23, "What is the cheque number?");
     const auto [number, key] =
         SPINPUT(station, {.at = at, .length = 6, .upper = true, .exits = Exits::fields});
     blank_row(station, entry_row);
-    return key == key_escape ? "" : trim(number);
+    if (key == key_escape) return {};
+    return trim(number);
 }
 
 /// Empty when no bank is set up.
@@ -90,12 +91,13 @@ void report(Station& station, DepositOutcome outcome) {
 }
 
 void take_new_deposit(Station& station, const Document& order) {
-    NewDeposit deposit{.cheque_number = ask_cheque_number(station)};
-    if (deposit.cheque_number.empty()) return;
+    const auto cheque_number = ask_cheque_number(station);
+    if (!cheque_number) return;
+    NewDeposit deposit{.cheque_number = *cheque_number};
     deposit.bank_account = ask_bank(station);
     deposit.amount = ask_amount(station).value_or(0);
     deposit.date = ask_date(station, order.fields.order_date);
-    if (!confirm_saving(station, deposit.cheque_number) || deposit.amount <= 0) return;
+    if (cheque_number->empty() || !confirm_saving(station, *cheque_number) || deposit.amount <= 0) return;
 
     station.shared.lock_wait_seconds = posting_wait_seconds;
     try {
@@ -135,7 +137,9 @@ void report_earlier_deposit(Station& station, double amount) {
 
 void take_deposit(Station& station) {
     station.screen.color(normal_colors(station.shared));
-    blank_row(station, header_prompt_row);
+    if (contains(station.screen.row_text(header_prompt_row), "Please wait")) {
+        blank_row(station, header_prompt_row);
+    }
 
     const Document order = {station.shared.order_record, IVTOP(station).read(station.shared.order_record)};
     if (!order.fields.is_open()) return report(station, DepositOutcome::order_changed);

@@ -1,6 +1,8 @@
 #include "suite/programs/program_table.h"
 
 #include "order_header/header_entry.h"
+#include "order_lines/deposits/deposit_entry.h"
+#include "order_lines/line_entry.h"
 #include "posting/batch/batch_posting.h"
 #include "posting/single/single_posting.h"
 #include "pricing/adjustment/price_adjustment.h"
@@ -20,10 +22,12 @@ ProgramTable installed_programs() {
     programs["MENU"] = MENU;
     programs["OEAJ"] = OEAJ;
     programs["OECT"] = OECT;
+    programs["OEDP"] = OEDP;
     programs["OEDU"] = OEDU;
     programs["OEHD"] = OEHD;
     programs["OEIT"] = OEIT;
     programs["OEKR"] = OEKR;
+    programs["OELN"] = OELN;
     programs["OEMN"] = OEMN;
     programs["OEPB"] = OEPB;
     programs["OEPS"] = OEPS;

@@ -75,6 +75,7 @@ TEST_F(Deposits, WhatCannotBePostedIsReportedAndWritesNothing) {
     company.change_special_accounts([](SpecialAccounts& accounts) { accounts.deposits = "999999"; });
     const auto before = company.snapshot();
     take_deposit({{"cheque number?", "12{esc}"}});
+    take_deposit({{"cheque number?", "\r"}, {"amount?", "5\r"}, {"date?", "\r"}});
     take_deposit(new_deposit("1") + not_posted);
     shared.billto_record = 0;
     run("OEDP", OEDP, not_posted);

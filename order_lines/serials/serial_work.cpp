@@ -1,0 +1,135 @@
+#include "order_lines/serials/serial_work.h"
+
+#include <cmath>
+#include <set>
+
+#include "library/common/rounding.h"
+#include "library/common/sorting.h"
+#include "platform/number_text.h"
+#include "records/items/serials.h"
+
+namespace torvanek::order_lines {
+namespace {
+
+/// The minutes and seconds.
+std::string stamp_of(int time) {
+    return right(hhmmss(time), 4);
+}
+
+std::set<Text<12>> items_on(const std::vector<DocumentLine>& lines) {
+    std::set<Text<12>> codes;
+    for (const DocumentLine& line : lines) {
+        if (line.is_stock()) codes.insert(line.item_code);
+    }
+    return codes;
+}
+
+SerialRecords reserved_of(const INSERIAL& inserial, const ItemFiles& items, const DocumentHeader& header,
+                          const Text<12>& item_code) {
+    const auto item = find_item(items, item_code, header.division);
+    return item ? reserved_serials(inserial, item->fields, header) : SerialRecords();
+}
+
+std::string sort_key(const SerialQuantities& entry) {
+    constexpr int sorted_column_width = 8;
+    return entry.item_code.str() + entry.serial_number.str() + left(entry.grid_column, sorted_column_width);
+}
+
+bool is_worth_saving(const SerialQuantities& entry) {
+    if (is_free_marker(entry.serial_number) || is_free_marker(entry.grid_column)) return false;
+    if (entry.serial_number.blank() && entry.grid_column.blank()) return false;
+    return FNROUND(entry.ordered_qty, 4) != 0 || FNROUND(entry.shipped_qty, 4) != 0;
+}
+
+SerialRecord record_of(const SerialQuantities& entry, const Item& item, const DocumentHeader& header) {
+    const bool credit_note = header.is_credit_note();
+    const auto moved = [&](double quantity) {
+        return FNROUND(std::abs(quantity) * (credit_note ? 1 : -1), 4);
+    };
+    return {.item_code = item.item_code,
+            .location = item.location,
+            .serial_number = entry.serial_number,
+            .grid_column = entry.grid_column,
+            .customer_code = header.customer_code,
+            .order_number = header.number(),
+            .po_number = header.po_number,
+            .order_qty = moved(entry.ordered_qty),
+            .invoiced_qty = moved(entry.shipped_qty),
+            .extra_value_3 = 1,
+            .transaction_date = header.order_date,
+            .serial_status = credit_note ? SerialStatus::on_credit_note : SerialStatus::on_order,
+            .source_code = serial_from_order_entry};
+}
+
+}  // namespace
+
+SerialWork::SerialWork(Station& station)
+    : station_(station),
+      start_time_(whole_part(station.clock.seconds_since_midnight())),
+      file_(
+          station.files,
+          [&](int attempt) { return FNNEWPATH(station.shared, "OELN" + stamp_of(start_time_ + attempt)); },
+          sizeof(SerialQuantities)) {
+    station.shared.work_file_stamp = stamp_of(start_time_ + file_.attempt());
+}
+
+void SerialWork::load(const ItemFiles& items, const DocumentHeader& header,
+                      const std::vector<DocumentLine>& lines) {
+    const INSERIAL inserial(station_);
+    for (const Text<12>& code : items_on(lines)) {
+        for (const auto& [record, serial] : reserved_of(inserial, items, header, code)) {
+            put({.fields = {code, serial.serial_number, serial.grid_column,
+                            std::abs(serial.order_qty.value()), std::abs(serial.invoiced_qty.value())}});
+        }
+    }
+}
+
+std::vector<Numbered<SerialQuantities>> SerialWork::all() const {
+    std::vector<Numbered<SerialQuantities>> entries;
+    for (RecordNumber record = 1; record <= count_; ++record) {
+        entries.push_back({record, file_.read_as<SerialQuantities>(record)});
+    }
+    return entries;
+}
+
+std::vector<Numbered<SerialQuantities>> SerialWork::of_item(const Text<12>& item_code) const {
+    auto entries = all();
+    std::erase_if(entries, [&](const auto& entry) { return entry.fields.item_code != item_code; });
+    return entries;
+}
+
+void SerialWork::put(const Numbered<SerialQuantities>& entry) {
+    file_.write_as(entry.record > 0 ? entry.record : ++count_, entry.fields);
+}
+
+void SerialWork::ship_all_ordered(const Text<12>& item_code) {
+    for (auto& entry : of_item(item_code)) {
+        entry.fields.shipped_qty = entry.fields.ordered_qty;
+        put(entry);
+    }
+}
+
+void SerialWork::save(const ItemFiles& items, const DocumentHeader& header,
+                      const std::vector<DocumentLine>& replaced, const std::vector<DocumentLine>& lines) {
+    const INSERIAL inserial(station_);
+    SPEHEAPS<SerialQuantities>(file_, count_, sort_key);
+    const auto entries = all();
+
+    std::set<Text<12>> released = items_on(replaced);
+    for (const auto& [record, entry] : entries) released.insert(entry.item_code);
+    for (const Text<12>& code : released) {
+        for (const auto& [record, serial] : reserved_of(inserial, items, header, code))
+            free_serial(inserial, record);
+    }
+
+    // Posting and deletion find serial numbers through the lines, so one without a line would stay for ever.
+    const std::set<Text<12>> on_lines = items_on(lines);
+    for (const auto& [record, entry] : entries) {
+        if (!on_lines.contains(entry.item_code) || !is_worth_saving(entry)) continue;
+        if (const auto item = find_item(items, entry.item_code, header.division)) {
+            add_serial(inserial, items.inventor, item->record, record_of(entry, item->fields, header));
+        }
+    }
+}
+
+}  // namespace torvanek::order_lines

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/files/work_file.h"
+#include "records/items/item_files.h"
+#include "records/orders/document_header.h"
+#include "records/orders/document_line.h"
+
+namespace torvanek::order_lines {
+
+/// What a document has of one serial or lot number. Neither quantity carries a sign.
+struct SerialQuantities {
+    Text<12> item_code;
+    Text<16> serial_number;
+    Text<16> grid_column;
+    Single ordered_qty;
+    Single shipped_qty;
+};
+static_assert(sizeof(SerialQuantities) == 52);
+
+/// The serial numbers of the document in hand, in a work file that goes when this object does.
+class SerialWork {
+public:
+    /// Leaves the file's stamp in the shared block.
+    explicit SerialWork(Station& station);
+
+    /// Takes in what is reserved for the document of the items on `lines`.
+    void load(const ItemFiles& items, const DocumentHeader& header, const std::vector<DocumentLine>& lines);
+
+    std::vector<Numbered<SerialQuantities>> of_item(const Text<12>& item_code) const;
+
+    /// A record of 0 is a new one.
+    void put(const Numbered<SerialQuantities>& entry);
+
+    void ship_all_ordered(const Text<12>& item_code);
+
+    /// Puts the numbers of the items on `lines` in place of what was reserved for the document, those of the
+    /// `replaced` lines included. Inside an update that holds `INVENTOR` and `INSERIAL`.
+    void save(const ItemFiles& items, const DocumentHeader& header, const std::vector<DocumentLine>& replaced,
+              const std::vector<DocumentLine>& lines);
+
+private:
+    std::vector<Numbered<SerialQuantities>> all() const;
+
+    Station& station_;
+    const int start_time_;
+    WorkFile file_;
+    int count_ = 0;
+};
+
+}  // namespace torvanek::order_lines

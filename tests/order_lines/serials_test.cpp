@@ -1,0 +1,86 @@
+#include "records/items/serials.h"
+
+#include <fstream>
+
+#include "platform/number_text.h"
+#include "tests/order_lines/line_entry_test.h"
+
+namespace torvanek::order_lines {
+namespace {
+
+using testing::ElementsAre;
+
+struct SerialEntry : LineEntryTest {
+    SerialEntry() {
+        set_grid(1024, 1);
+        company.add_serial("BOLT", {.serial_number = "B2"});
+        company.add_serial("BOLT", {.serial_number = "A7"});
+        company.add_serial("NUT", {.serial_number = "LOT1"});
+    }
+
+    void set_grid(int rows, int columns) {
+        company.change_header(INVENTOR(station), [&](InventoryControl& control) {
+            control.serial_tracking = "Y";
+            control.serial_grid_rows = rows;
+            control.serial_grid_columns = columns;
+        });
+    }
+
+    /// The item's numbers on the document, each with its quantities.
+    std::vector<std::string> reserved(const std::string& item) {
+        std::vector<std::string> found;
+        for (const auto& [record, serial] :
+             reserved_serials(INSERIAL(station), company.item(item), company.document(order))) {
+            found.push_back(serial.serial_number.trimmed() + serial.grid_column.trimmed() +
+                            picture(" ## ##", serial.order_qty, serial.invoiced_qty));
+        }
+        return found;
+    }
+
+    const Script two_bolts = {
+        {"", "BOLT\r\r"}, {"Enter quantity ordered.", "1\r2\r"}, {"Enter quantity shipped.", "\r\t1\r\r\r"}};
+};
+
+TEST_F(SerialEntry, NumbersAreReservedKeptAndGivenUpWithTheirLine) {
+    const Script lot = {{"", "NUT\r\r4\r\r\r\r"}};
+    enter_lines(two_bolts + Script{{"", "BOLT\r"}, {"Already ordered. Press <space>.", " "}} + lot + save);
+    EXPECT_EQ(company.open_lines("ACME"), (Lines{{"BOLT", 3, 2}, {"NUT", 4, 4}}));
+    EXPECT_THAT(reserved("BOLT"), ElementsAre("A7 -2 -1", "B2 -1 -1"));
+
+    // The bolts are passed through as they are; the lot's only row is emptied and the quantity typed.
+    enter_lines(Script{{"", "{home}" + enter(8)}, {"", "\r\r\t\r\r\t\r\r\r\r"}} + save);
+    EXPECT_EQ(company.open_lines("ACME"), (Lines{{"BOLT", 3, 2}, {"NUT", 4, 4}}));
+    EXPECT_THAT(reserved("BOLT"), ElementsAre("A7 -2 -1", "B2 -1 -1"));
+    EXPECT_THAT(reserved("NUT"), ElementsAre());
+
+    enter_lines(Script{{"", "{home}{f6}"}} + save);
+    EXPECT_THAT(reserved("BOLT"), ElementsAre());
+    expect_sound_books(company);
+}
+
+TEST_F(SerialEntry, AnItemOnTwoLinesOfACreditNoteIsLoadedOnce) {
+    order = company.credit_note("ACME", {{.item = "BOLT", .ordered = 1}});
+    enter_lines(two_bolts + finish("1"));
+    enter_lines(finish("1"));
+    EXPECT_THAT(reserved("BOLT"), ElementsAre("A7  2  1", "B2  1  1"));
+}
+
+TEST_F(SerialEntry, AGridHasAColumnForEachSecondKey) {
+    set_grid(10, 10);
+    std::ofstream(folder.path() / "INSEGRID.RND") << "8,3\r\n5\r\n";
+    company.add_serial("NUT", {.serial_number = "LOT1", .grid_column = "RED"});
+    enter_lines(Script{{"", "NUT\r\r"}, {"\xB3RED  \xBA", "\r5\r\r\r\r\r"}} + save);
+    EXPECT_THAT(reserved("NUT"), ElementsAre("LOT1RED -5 -5"));
+}
+
+TEST_F(SerialEntry, TheWorkFileTakesAFreeStampAndGoesBeforeADeposit) {
+    std::ofstream(folder.path() / "OELN0000.NEW") << "another station's";
+    const auto has = [&](const char* name) { return exists(folder.path() / name); };
+    EXPECT_EQ(enter_lines(two_bolts + finish("1", [&] { EXPECT_TRUE(has("OELN0001.NEW")); })), "OEDP");
+    EXPECT_EQ(shared.work_file_stamp, "0001");
+    EXPECT_FALSE(has("OELN0001.NEW"));
+    EXPECT_TRUE(has("OELN0000.NEW"));
+}
+
+}  // namespace
+}  // namespace torvanek::order_lines
