@@ -30,5 +30,21 @@ TEST_F(SpecialPricesFromTheMenu, AreWhatTheReportsPrint) {
     EXPECT_THAT(ports.jobs[1].bytes, ContainsRegex("IMPELLER [^\n]*\n +5\\.00\r\n +17\\.25\r\n"));
 }
 
+TEST_F(SpecialPricesFromTheMenu, AreWhatLineEntryOffers) {
+    const auto offers = [&](const std::string& source, const std::string& price, const std::string& keys) {
+        return Step{source, keys, [=, this] { EXPECT_TRUE(shows(station.screen, price + "**")) << price; }};
+    };
+    work(entered + leave_pricing +
+         Script{{main_menu, "1"},
+                {"Enter customer code", "ANCHOR\r"},
+                {"Enter division", "{esc}Y"},
+                {"Are you invoicing jobs", "NPUMP-BILGE\r\r1\r\r"},
+                offers("Price from quoted customer.", "55", enter(2)),
+                {"Use 'NON' for non stock item.", "IMPELLER\r\r5\r\r"},
+                offers("Price from special inventory.", "17.25", enter(2)),
+                {"Use 'NON' for non stock item.", "", [] { throw Leave{{"MENU"}}; }},
+                exit_from_menu});
+}
+
 }  // namespace
 }  // namespace torvanek
