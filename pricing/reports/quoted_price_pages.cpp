@@ -53,7 +53,7 @@ void print_item_heading(Pages& pages, const QuotedSelection& selection) {
     print_date(pages);
     pages.print(1, by_item ? "   P r o d u c t          Deliver  " : "Bin          P r o d u c t         ");
     pages.line(
-        "  Deliver to                         Div Quantity    Spcl.  Disc.     List     Cost  Margin For a");
+        "  Deliver to                         Div Quantity    Spec.  Disc.     List     Cost  Margin For a");
     pages.print(1, by_item ? "Starting     Ending       To Code  " : "Location Starting     Ending       ");
     pages.line(
         "  Name                                    or More    Price    %/$    Price    Price       % Range");
@@ -71,7 +71,7 @@ void print_customer_heading(Pages& pages, const QuotedSelection& selection) {
     pages.print(1, by_bill_to ? "Bill    Deliver" : "Deliver Bill   ");
     pages.line(
         "   Customer                           Div   Prod.      P r o d u c t             Quantity        "
-        "Spcl.    Discount");
+        "Spec.    Discount");
     pages.line(
         "To      To        Name                                     Line    Starting     Ending          "
         "or more         Price       %/$");
