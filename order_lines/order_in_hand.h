@@ -61,8 +61,9 @@ struct OrderInHand {
     /// Nothing when the company keeps no serial numbers.
     std::optional<SerialWork> serials;
     bool invoices_jobs = false;
-    /// That of the line entered last. It counts for every line.
-    int commission_method = 0;
+    /// That of the sales rep's row used last, and until one is used the one that posting goes by. It counts
+    /// for every line.
+    int commission_method = sales_rep_rows.empty() ? 0 : sales_rep_rows.back().method();
 };
 
 }  // namespace torvanek::order_lines

@@ -199,7 +199,7 @@ private:
     void enter_commission() {
         const auto& rows = order_.sales_rep_rows;
         const auto rep = item_ ? commission_row(rows, item_->product_line) : non_stock_commission_row(rows);
-        order_.commission_method = rep ? rep->method() : 0;
+        if (rep) order_.commission_method = rep->method();
         line_.commission_percent = rep ? FNROUND(commission_by(*rep), 4) : 0;
     }
 

@@ -72,15 +72,16 @@ double tiered_percent(const CustomerType& type, double measure, Reaches reaches)
     return figure(percent);
 }
 
-double type_discount(const CustomerType& type, const PriceRequest& request) {
+/// Tiers go by what the line comes to at `price`.
+double type_discount(const CustomerType& type, const PriceRequest& request, double price) {
     const PricingMethod method = type.method();
     if (method == PricingMethod::level_with_discount || method == PricingMethod::quantity_breaks) {
         return figure(type.discount_percent);
     }
     if (method != PricingMethod::tiers_by_line) return 0;
-    const DocumentLine& line = request.line;
-    const double quantity = figure(request.credit_note ? line.ordered_qty : line.shipped_qty);
-    return tiered_percent(type, figure(quantity * line.unit_price), std::greater_equal());
+    const double amount =
+        effective_quantity(request.line, request.credit_note) * price / pricing_unit(request.line);
+    return tiered_percent(type, figure(amount), std::greater_equal());
 }
 
 enum class Chain { customer, type };
@@ -156,8 +157,9 @@ std::optional<Offer> discount_offer(const Findings& found, const CustomerType& t
 }  // namespace
 
 Quote quote_for(const PriceTables& tables, const PriceRequest& request) {
-    Findings found{.price = {request.line.unit_price}, .type_percent = type_discount(tables.type, request)};
+    Findings found{.price = {request.line.unit_price}};
     if (request.item && (request.new_item || request.quantity_changed)) price_item(found, tables, request);
+    found.type_percent = type_discount(tables.type, request, found.price.value);
     return {price_offer(found), request.new_item ? discount_offer(found, tables.type) : std::nullopt};
 }
 

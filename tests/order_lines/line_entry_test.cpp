@@ -190,6 +190,17 @@ TEST_F(LineEntry, TheCommissionIsAskedForAboveTheDiscountLimit) {
     EXPECT_EQ(company.document(order).commission_total, 0.15F);
 }
 
+TEST_F(LineEntry, TheCommissionOutlastsASaveWithoutChangesAndALineThatEarnsNone) {
+    company.change(ARSALREP(station), 2,
+                   [&](SalesRep& rep) { rep.product_line_pattern = company.item("BOLT").product_line; });
+    enter_lines(line("BOLT", "10") + save);
+    enter_lines(save);
+    EXPECT_EQ(company.document(order).commission_total, 5);
+    enter_lines(Script{{"", "NON\rCrating\r1\r\r20\r\r8\r"}} + save);
+    EXPECT_EQ(company.lines(order).at(1).commission_percent, 0);
+    EXPECT_EQ(company.document(order).commission_total, 5);
+}
+
 TEST_F(LineEntry, LinesBeyondTheGridStayOnTheOrder) {
     order = company.order("ACME", std::vector<NewLine>(222, {.item = "NUT", .ordered = 2}));
     enter_lines(Script{{"Ignored extra lines.", " "}, {"Page 20", "{f5}{f6}"}} + save);

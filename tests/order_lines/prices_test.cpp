@@ -44,7 +44,9 @@ TEST(Prices, EachMethodHasItsPriceAndDiscount) {
                  {"3", "0", 9, {10, "Price from inventory base price."}, 2},
                  {"3", "0", 49, {9, "Price from inventory level 1."}, 2},
                  {"3", "0", 50, {5, "Price from inventory level 2."}, 2},
-                 {"4", "1", 99, {9, "Price from inventory level 1."}, 2},
+                 {"4", "1", 11, {9, "Price from inventory level 1."}, 2},
+                 {"4", "0", 10, {10, "Price from inventory base price."}, 4},
+                 {"4", "1", 56, {9, "Price from inventory level 1."}, 6},
                  {"5", "9", 1, {5, "Price from inventory level 2."}, 0},
                  {"6", "0", 1, {10, "Price from inventory base price."}, 0},
                  {"7", "0", 10, {9, "Price from inventory level 1."}, 0},
@@ -54,6 +56,12 @@ TEST(Prices, EachMethodHasItsPriceAndDiscount) {
         EXPECT_EQ(quote.price, price) << method << ": " << quote.price.message;
         EXPECT_EQ(percent_of(quote), percent) << method;
     }
+}
+
+TEST(Prices, ALineReachesATierByItsAmountNotByItsPricePerHundred) {
+    PriceRequest request = new_saws(1000);
+    request.line.price_multiplier = 100;
+    EXPECT_EQ(percent_of(quote_for({.type = type_of("4")}, request)), 4);
 }
 
 TEST(Prices, SpecialPricesOverrideTheType) {
