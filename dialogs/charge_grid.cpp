@@ -24,9 +24,9 @@ constexpr GridCell amount_cell = {54, 9, CellKind::double_number, "######.##"};
 constexpr GridCell tax1_cell = {64, 6, CellKind::single_number, "###.##"};
 constexpr GridCell tax2_cell = {72, 6, CellKind::single_number, "###.##"};
 
-std::vector<GridColumn> columns_of(std::string_view country) {
+std::vector<GridColumn> columns_of(std::string_view country, const ChargeGridRules& rules) {
     const char* tax1 = country == "U" ? "State %" : country == "B" ? " City %" : "PST %";
-    const char* tax2 = country == "U" ? " City %" : country == "B" ? "VAT %" : "GST %";
+    const std::string tax2(country == "U" ? rules.city_tax_title : country == "B" ? "VAT %" : "GST %");
     return {{"Acct #", 8}, {"Description", 32}, {"Dv", 4}, {"Pc", 4}, {"Amount", 9}, {tax1, 7}, {tax2, 7}};
 }
 
@@ -39,7 +39,7 @@ public:
     std::vector<Charge> edit() {
         SPGDBODY(station_, {.top_row = rules_.top_row,
                             .body_rows = most_charges,
-                            .columns = columns_of(station_.shared.country_code)});
+                            .columns = columns_of(station_.shared.country_code, rules_)});
         do {
             for (line_ = 0; line_ < most_charges;) {
                 show_all();

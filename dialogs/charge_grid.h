@@ -29,6 +29,8 @@ struct ChargeGridRules {
     int top_row = 0;
     std::string_view question;
     Question question_at;
+    /// The heading of the second tax in the United States.
+    std::string_view city_tax_title = " City %";
     bool deletes_lines = false;
     /// Whether a new line that has only its account is kept when cursor up or Esc leaves it.
     bool keeps_unfinished_line = false;
@@ -43,6 +45,7 @@ struct ChargeGridRules {
 constexpr ChargeGridRules line_entry_charges = {.top_row = 18,
                                                 .question = "Are the entries correct",
                                                 .question_at = {.row = 25, .column = 22},
+.city_tax_title = "City %",
                                                 .deletes_lines = true,
                                                 .keeps_unfinished_line = true,
                                                 .asks_included_tax = true,
