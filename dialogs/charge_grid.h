@@ -45,7 +45,7 @@ struct ChargeGridRules {
 constexpr ChargeGridRules line_entry_charges = {.top_row = 18,
                                                 .question = "Are the entries correct",
                                                 .question_at = {.row = 25, .column = 22},
-.city_tax_title = "City %",
+                                                .city_tax_title = "City %",
                                                 .deletes_lines = true,
                                                 .keeps_unfinished_line = true,
                                                 .asks_included_tax = true,
