@@ -29,19 +29,6 @@ Action ask_action(Station& station, const DocumentHeader& header) {
     return choice == 0 ? Action::no_change : Action{choice};
 }
 
-/// Tells the user when the document has no lines to post.
-bool can_be_posted(Station& station, const DocumentHeader& header) {
-    constexpr RecordNumber first_data_record = 2;
-    constexpr int row = 24;
-    if (header.first_line_record >= first_data_record) return true;
-    // The message lies over the frame of the credit summary.
-    const SavedScreen covered(station.screen, whole_row(row));
-    blank_row(station, row);
-    station.screen.bell();
-    show_message(station, "No detail has been entered.", row);
-    return false;
-}
-
 bool confirm_deletion(Station& station) {
     return SPYESNO(station,
                    station.shared.credit_note_mode() ? "Are you sure you want to delete this credit note"
@@ -59,6 +46,18 @@ NextStep remove_document(Station& station, Draft& draft) {
 }
 
 }  // namespace
+
+bool can_be_posted(Station& station, const DocumentHeader& header) {
+    constexpr RecordNumber first_data_record = 2;
+    constexpr int row = 24;
+    if (header.first_line_record >= first_data_record) return true;
+    // The message lies over the frame of the credit summary.
+    const SavedScreen covered(station.screen, whole_row(row));
+    blank_row(station, row);
+    station.screen.bell();
+    show_message(station, "No detail has been entered.", row);
+    return false;
+}
 
 std::optional<NextStep> choose_action(Station& station, Draft& draft) {
     for (;;) {

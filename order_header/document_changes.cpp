@@ -105,9 +105,10 @@ SavedHeader save_header(Station& station, const Draft& draft) {
     if (draft.opened) {
         const auto stored = reread_open_document(ivtop, *draft.opened);
         if (!stored) return {SaveOutcome::order_changed};
-        ivtop.write(draft.opened->record, header_to_store(draft.header, *stored, shared));
+        const DocumentHeader header = header_to_store(draft.header, *stored, shared);
+        ivtop.write(draft.opened->record, header);
         update.commit();
-        return {.number = stored->number(), .needs_line_entry = affects_lines(*stored, draft.header)};
+        return {.header = header, .needs_line_entry = affects_lines(*stored, header)};
     }
 
     RecordNumber customer_record = shared.customer_record;
@@ -125,7 +126,7 @@ SavedHeader save_header(Station& station, const Draft& draft) {
     shared.order_record = order_record;
     shared.customer_record = customer_record;
     if (draft.new_customer && !draft.bill_to) shared.billto_record = customer_record;
-    return {.number = header.number(), .needs_line_entry = true};
+    return {.header = header, .needs_line_entry = true};
 }
 
 bool delete_document(Station& station, const Document& opened) {

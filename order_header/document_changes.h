@@ -15,7 +15,8 @@ enum class SaveOutcome {
 
 struct SavedHeader {
     SaveOutcome outcome = SaveOutcome::saved;
-    RightText<6> number;
+    /// As it was written.
+    DocumentHeader header;
     /// The document is new, or its lines' taxes, commission or stock location no longer fit the header.
     bool needs_line_entry = false;
 };

@@ -2,6 +2,7 @@
 
 #include "library/screen/messages.h"
 #include "library/screen/screen_text.h"
+#include "order_header/action_menu.h"
 #include "order_header/document_changes.h"
 #include "order_header/fields/field_table.h"
 #include "order_header/header_screen.h"
@@ -58,9 +59,11 @@ std::string_view missing_set_up(const Tables& tables, const Draft& draft) {
     return {};
 }
 
-NextStep ask_next_step(Station& station) {
-    if (confirm(station, "Wish to update the body")) return NextStep::line_entry;
-    if (!confirm(station, "Wish to process this order now")) return NextStep::caller;
+NextStep ask_next_step(Station& station, const DocumentHeader& saved) {
+    do {
+        if (confirm(station, "Wish to update the body")) return NextStep::line_entry;
+        if (!confirm(station, "Wish to process this order now")) return NextStep::caller;
+    } while (!can_be_posted(station, saved));
     return confirm(station, "Wish to invoice in one quick step") ? NextStep::one_step_invoice
                                                                  : NextStep::process_invoice;
 }
@@ -87,9 +90,9 @@ NextStep save(Form& form) {
             return refuse(station, add_through_receivables);
     }
     form.field = FieldName::number;
-    show_in(station, window_colors(form.shared), form.settings().at, saved.number);
+    show_in(station, window_colors(form.shared), form.settings().at, saved.header.number());
     blank_row(station, prompt_row);
-    return saved.needs_line_entry ? NextStep::line_entry : ask_next_step(station);
+    return saved.needs_line_entry ? NextStep::line_entry : ask_next_step(station, saved.header);
 }
 
 }  // namespace

@@ -47,12 +47,29 @@ void take_tax1_rate(Form& form, Predicate matches) {
     form.show(FieldName::tax1_rate);
 }
 
+void take_profit_center_rate(Form& form) {
+    take_tax1_rate(form, [&](const DivisionRecord& record) {
+        return record.profit_center == form.header.profit_center;
+    });
+}
+
+/// Gives the header a profit centre that its division has, without asking.
+void settle_profit_center(Form& form) {
+    const PickList list = profit_center_list(form.shared, form.header.division);
+    if (list.empty()) return;
+    if (!index_in(list, form.header.profit_center)) form.header.profit_center = list.front().code;
+    form.show(FieldName::profit_center);
+    take_profit_center_rate(form);
+}
+
 }  // namespace
 
 Move ask_division(Form& form) {
     const Key key = pick_code(form.station, {15, "Enter division:    -"}, division_list(form.shared),
                               form.header.division, form.shared.current_division);
     take_tax1_rate(form, [](const DivisionRecord&) { return true; });
+    // After these keys the header can be saved without its profit centre having been asked.
+    if (is_one_of(key, key_escape, key_up)) settle_profit_center(form);
     return {key};
 }
 
@@ -65,7 +82,7 @@ Move ask_profit_center(Form& form) {
         code = at_home ? form.shared.current_profit_center : list.front().code;
     }
     const Key key = pick_code(form.station, {12, "Enter profit center:    -"}, list, code, list.front().code);
-    take_tax1_rate(form, [&](const DivisionRecord& record) { return record.profit_center == code; });
+    take_profit_center_rate(form);
     return {key};
 }
 

@@ -22,6 +22,20 @@ TEST_F(HeaderFields, TheDivisionAndProfitCentreSetTheFirstTaxRate) {
     EXPECT_EQ(saved().tax1_rate, 5);
 }
 
+TEST_F(HeaderFields, EscAtTheDivisionLeavesOneOfItsProfitCentresAndThatOnesRate) {
+    company.set_divisions({{.division = "01", .tax1_rate = 8, .profit_center = "01"},
+                           {.division = "01", .tax1_rate = 9, .profit_center = "02"},
+                           {.division = "02", .tax1_rate = 5, .profit_center = "AA"},
+                           {.division = "02", .tax1_rate = 6, .profit_center = "BB"}});
+    work(customer("ACME") + confirm());
+    EXPECT_EQ(saved().profit_center, "01");
+    EXPECT_EQ(saved().tax1_rate, 8);
+
+    work(act_on("ACME", "1001", "1") + Script{{"Enter division", "\t02"}} + confirm());
+    EXPECT_EQ(saved().profit_center, "AA");
+    EXPECT_EQ(saved().tax1_rate, 5);
+}
+
 TEST_F(HeaderFields, CursorUpPassesOverWhatIsNotAsked) {
     work(customer("YANKEE") + to_taxes +
          Script{{"'C' if based on cost", "\r"},

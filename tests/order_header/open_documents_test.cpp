@@ -42,9 +42,13 @@ TEST_F(OpenDocuments, TheActionMenuHandsTheOrderOverUnchanged) {
         EXPECT_TRUE(shared.existing_order);
     }
     EXPECT_EQ(company.snapshot(), before);
+}
 
+TEST_F(OpenDocuments, AnOrderWithoutLinesIsNotHandedToPosting) {
     company.order("BAKER", {});
-    EXPECT_EQ(work(act_on("BAKER", "1002", "2") + Script{{"No detail has been entered.", " {esc}"}} + leave),
+    const Script refused = {{"No detail has been entered.", " "}};
+    EXPECT_EQ(work(act_on("BAKER", "1002", "2") + refused + Script{{"Update order", "1"}} + confirm() +
+                   Script{{"Wish to update the body", "NY"}} + refused + nothing_more),
               "MENU");
 }
 

@@ -11,24 +11,28 @@ using testing::IsEmpty;
 using HeadersFromTheMenu = SampleTest;
 
 TEST_F(HeadersFromTheMenu, AreEnteredChangedAndDeleted) {
-    programs["OELN"] = [](Station& at) -> Handover {
-        EXPECT_THAT(audit(at), IsEmpty());
-        return {"OEHD"};
-    };
+    const Script one_line = {
+        {"Are you invoicing jobs", "N"},
+        {"Use 'NON' for non stock item.", "CLEAT-6" + enter(2) + "4" + enter(4) + "{esc}"},
+        {"Are the entries correct", "Y{esc}"}};
+    const Script audited = {{"Enter customer code", "", [&] { EXPECT_THAT(audit(station), IsEmpty()); }}};
+    const Script order_saved = Script{{"Save order", "2"}} + audited;
+    const Script note_saved = Script{{"Save credit note", "1"}} + audited;
     const Script confirmed = {{"Enter division", "{esc}"}, {"Are the entries correct", "Y"}};
     const auto on_file = [&](const std::string& code) {
-        return Script{{"Enter customer code", code + "\r"}} + confirmed;
+        return Script{{"Enter customer code", code + "\r"}} + confirmed + one_line;
     };
     const auto added = [&](const std::string& code) {
         return Script{{"Enter customer code", code + "\r"}, {"Customer not on file, add it", "Y"}} +
-               confirmed + Script{{"Phone Number", "{esc}Y"}};
+               confirmed + Script{{"Phone Number", "{esc}Y"}} + one_line;
     };
     const Script open_first = {{"Enter customer code", "ANCHOR\r"}, {"existing   1 orders", "{f4}\r"}};
 
-    work(Script{{main_menu, "1"}} + on_file("ANCHOR") + added("NEW1") + open_first +
-         Script{{"Update order", "1"}} + confirmed +
-         Script{{"Wish to update the body", "NN"}, {main_menu, "2"}} + on_file("ANCHOR") + added("NEW2") +
-         open_first + Script{{"Delete order", "4Y"}, {"Enter customer code", "{esc}"}, exit_from_menu});
+    work(Script{{main_menu, "1"}} + on_file("ANCHOR") + order_saved + added("NEW1") + order_saved +
+         open_first + Script{{"Update order", "1"}} + confirmed +
+         Script{{"Wish to update the body", "NN"}, {main_menu, "2"}} + on_file("ANCHOR") + note_saved +
+         added("NEW2") + note_saved + open_first +
+         Script{{"Delete order", "4Y"}, {"Enter customer code", "{esc}"}, exit_from_menu});
 
     using enum DocumentStatus;
     std::vector<DocumentStatus> statuses;
