@@ -1,18 +1,13 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
 
+#include "documents/invoices/address_runs.h"
 #include "documents/invoices/document_selection.h"
 #include "library/station.h"
 
 namespace torvanek::documents {
-
-struct LabelRequest {
-    int per_carton = 1;
-    std::string attention;
-};
 
 /// What the user wants printed.
 struct InvoiceRequest {
