@@ -25,11 +25,13 @@ void print_envelope(Printer& printer, const DocumentHeader& header) {
 
 }  // namespace
 
-void print_invoice_labels(Station& station, const LabelRequest& request, const std::vector<RecordNumber>& records) {
+void print_invoice_labels(Station& station, const LabelRequest& request,
+                          const std::vector<RecordNumber>& records) {
     const auto print = [&](LabelStock& stock, const DocumentHeader& header) {
         const std::string pattern =
             invoice_of(station, header).worded("Number of cartons: #####", "NOMBRE DE BOITES: #####");
-        const Label label = {.attention = request.attention, .cartons = picture(pattern, header.carton_count)};
+        const Label label = {.attention = request.attention,
+                             .cartons = picture(pattern, header.carton_count)};
         AfterLabels after = AfterLabels::next_document;
         for (int count = 0; count < header.carton_count * request.per_carton; ++count) {
             if (!stock.print(header, label)) after = AfterLabels::start_again;

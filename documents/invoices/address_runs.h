@@ -14,7 +14,8 @@ struct LabelRequest {
     std::string attention;
 };
 
-void print_invoice_labels(Station& station, const LabelRequest& request, const std::vector<RecordNumber>& records);
+void print_invoice_labels(Station& station, const LabelRequest& request,
+                          const std::vector<RecordNumber>& records);
 
 /// One at a time, as the user feeds them.
 void print_envelopes(Station& station, const std::vector<RecordNumber>& records);

@@ -5,7 +5,8 @@
 namespace torvanek::documents {
 
 bool InvoiceSelection::admits(const DocumentHeader& header) const {
-    const bool of_the_kind = (invoices && header.is_invoice()) || (credit_notes && header.is_posted_credit_note());
+    const bool of_the_kind =
+        (invoices && header.is_invoice()) || (credit_notes && header.is_posted_credit_note());
     const bool printed = header.status == DocumentStatus::printed_invoice ||
                          header.status == DocumentStatus::printed_credit_note;
     return of_the_kind && (reprint || !printed) && (!jobs_only || header.is_job()) &&

@@ -7,7 +7,8 @@ namespace torvanek::documents {
 Invoice invoice_of(Station& station, const DocumentHeader& header) {
     SHAREDBLOCK& shared = station.shared;
     const CustomerFiles customers(station);
-    const auto [record, customer] = find_customer(customers, header.customer_code).value_or(Numbered<Customer>{});
+    const auto [record, customer] =
+        find_customer(customers, header.customer_code).value_or(Numbered<Customer>{});
     shared.customer_record = record;
 
     const Firm firm = firm_of(shared);

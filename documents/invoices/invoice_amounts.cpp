@@ -15,7 +15,8 @@ InvoiceAmounts amounts_of(const Invoice& invoice) {
                               .tax1 = FNROUND(header.lines_tax1 + header.charges_tax1, 2),
                               .tax2 = FNROUND(header.lines_tax2 + header.charges_tax2, 2),
                               .total = FNROUNDCVD(header.document_total, 2)};
-    (header.is_credit_note() ? amounts.restocking : amounts.deposit) = FNROUNDCVD(header.deposit_or_restocking, 2);
+    (header.is_credit_note() ? amounts.restocking : amounts.deposit) =
+        FNROUNDCVD(header.deposit_or_restocking, 2);
     amounts.discount = FNROUND(header.lines_subtotal - header.lines_discounted - amounts.restocking, 2);
     if (invoice.firm.totals_included_tax && header.prices_include_tax2())
         amounts.tax2 = FNROUND(amounts.tax2 + header.lines_tax2_included, 2);

@@ -22,7 +22,8 @@ std::string quantity_text(float quantity) {
 
 class DetailMaker {
 public:
-    DetailMaker(const Invoice& invoice, const InvoiceLayout& layout, const DocumentLine& line, const Item& item)
+    DetailMaker(const Invoice& invoice, const InvoiceLayout& layout, const DocumentLine& line,
+                const Item& item)
         : invoice_(invoice), layout_(layout), line_(line), item_(item) {}
 
     InvoiceDetail make() {
@@ -51,17 +52,21 @@ private:
 
     std::string text_of(int field) const {
         if (field == InvoiceColumn::description) return line_.description.trimmed();
-        if (field == InvoiceColumn::extension) return has_discount_line() ? "" : extension_text(how_charged(line_));
+        if (field == InvoiceColumn::extension)
+            return has_discount_line() ? "" : extension_text(how_charged(line_));
         if (line_.is_comment()) return "";
         switch (field) {
             case InvoiceColumn::ordered: return quantity_text(FNROUNDCVS(line_.ordered_qty, 5));
             case InvoiceColumn::shipped: return quantity_text(FNROUNDCVS(line_.shipped_qty, 5));
             case InvoiceColumn::backordered:
-                return invoice_.header.job_backorder_flag == "Y" ? quantity_text(backordered_quantity(line_)) : "";
+                return invoice_.header.job_backorder_flag == "Y" ? quantity_text(backordered_quantity(line_))
+                                                                 : "";
             case InvoiceColumn::product_code: return line_.is_stock() ? line_.item_code.trimmed() : "";
-            case InvoiceColumn::unit_of_measure: return line_.is_stock() ? line_.unit_of_measure.trimmed() : "";
+            case InvoiceColumn::unit_of_measure:
+                return line_.is_stock() ? line_.unit_of_measure.trimmed() : "";
             case InvoiceColumn::discount:
-                return shows_discount() ? fitted(number_text(FNROUND4(line_.discount_percent)), percent_width) : "";
+                return shows_discount() ? fitted(number_text(FNROUND4(line_.discount_percent)), percent_width)
+                                        : "";
             case InvoiceColumn::vendor_code: return item_.vendor_item_code.trimmed();
             default: return "";
         }

@@ -38,7 +38,8 @@ HeadingTexts heading_texts(const Invoice& invoice, int page) {
 
 void add_header_lines(std::vector<PlacedItem>& items, const FormLayout& layout) {
     for (int index = 0; index < std::ssize(layout.header_lines); ++index) {
-        PlacedItem item = {.text = layout.header_lines[index].trimmed(), .field = first_header_line_field + index};
+        PlacedItem item = {.text = layout.header_lines[index].trimmed(),
+                           .field = first_header_line_field + index};
         if (!item.text.empty()) {
             item.line = layout.header_position.line + index;
             item.column = layout.header_position.column;

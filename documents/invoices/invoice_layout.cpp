@@ -22,7 +22,8 @@ InvoiceLayout::InvoiceLayout(const FormLayout& stored)
     SPSTHEAP(summary_items);
 
     const int first_line = summary_items.front().line;
-    summary_start_line = first_line > 0 ? first_line : detail_start_line + detail_line_count + lines_below_details;
+    summary_start_line =
+        first_line > 0 ? first_line : detail_start_line + detail_line_count + lines_below_details;
 }
 
 }  // namespace torvanek::documents

@@ -83,7 +83,8 @@ void InvoicePages::print_heading() {
 
 void InvoicePages::print_credit_note_banner() {
     const int column = layout_.description_column();
-    const std::string title = invoice_.worded("**   C R E D I T   N O T E   **", "* N O T E   D E   C R E D I T *");
+    const std::string title =
+        invoice_.worded("**   C R E D I T   N O T E   **", "* N O T E   D E   C R E D I T *");
     const std::string stars = repeated('*', length_of(title));
     for (const std::string& text : {stars, title, stars}) sheet_.line(column, text);
     sheet_.line();

@@ -42,7 +42,8 @@ private:
         pages.separate_details();
     }
 
-    void print_line(InvoicePages& pages, const Invoice& invoice, const DocumentLine& line, DetailSums& sums) const {
+    void print_line(InvoicePages& pages, const Invoice& invoice, const DocumentLine& line,
+                    DetailSums& sums) const {
         const auto print_separated = [&](const FormLine& texts) {
             pages.line(texts);
             if (!line.is_non_stock()) pages.separate_details();

@@ -23,7 +23,11 @@ ColumnText credit_at(int column, double amount, const Invoice& invoice) {
 class TotalsBlock {
 public:
     TotalsBlock(const Invoice& invoice, const InvoiceLayout& layout, const DetailSums& sums)
-        : invoice_(invoice), header_(invoice.header), layout_(layout), sums_(sums), amounts_(amounts_of(invoice)) {}
+        : invoice_(invoice),
+          header_(invoice.header),
+          layout_(layout),
+          sums_(sums),
+          amounts_(amounts_of(invoice)) {}
 
     std::vector<FormLine> lines() {
         if (amount_column() > 0) {
@@ -53,7 +57,8 @@ private:
 
     void discount() {
         if (amounts_.discount <= 0) return;
-        deduction(discount_label(), amounts_.discount, invoice_.worded("Discount Subtotal", "SOUS-TOTAL ESCOMPTE"));
+        deduction(discount_label(), amounts_.discount,
+                  invoice_.worded("Discount Subtotal", "SOUS-TOTAL ESCOMPTE"));
     }
 
     std::string discount_label() const {
@@ -66,8 +71,8 @@ private:
 
     void restocking() {
         if (amounts_.restocking <= 0) return;
-        deduction(invoice_.worded("Less restocking charge", "MOINS FRAIS DE REMISE EN STOCK"), amounts_.restocking,
-                  invoice_.worded("Restocking Subtotal", "SOUS-TOTAL REMISE EN STOCK"));
+        deduction(invoice_.worded("Less restocking charge", "MOINS FRAIS DE REMISE EN STOCK"),
+                  amounts_.restocking, invoice_.worded("Restocking Subtotal", "SOUS-TOTAL REMISE EN STOCK"));
     }
 
     void charges() {
@@ -79,21 +84,24 @@ private:
 
     void second_tax() {
         const bool beside_taxable = layout_.summary[SummaryField::tax2_taxable].placed();
-        if (amounts_.tax2 == 0 || (layout_.summary[SummaryField::tax2_amount].placed() && !beside_taxable)) return;
+        if (amounts_.tax2 == 0 || (layout_.summary[SummaryField::tax2_amount].placed() && !beside_taxable))
+            return;
         blank();
         if (!has_gst()) return figure("City Sales Tax ", amounts_.tax2);
 
         const std::string& number = invoice_.gst_registration_number;
         const std::string name = invoice_.worded("GST", "TPS") + (number.empty() ? "" : " #" + number);
         if (header_.prices_include_tax2())
-            return note(picture(invoice_.worded("Included $####.## ", "INCLUDED $####.## "), amounts_.tax2) + name);
+            return note(picture(invoice_.worded("Included $####.## ", "INCLUDED $####.## "), amounts_.tax2) +
+                        name);
         beside_taxable ? note(name) : figure(name, amounts_.tax2);
     }
 
     void first_tax() {
         if (amounts_.tax1 == 0 || layout_.summary[SummaryField::tax1_amount].placed()) return;
         blank();
-        figure(has_gst() ? invoice_.worded("Provincial Sales Tax", "TAXE DE VENTE PROVINCIALE") : "State Sales Tax",
+        figure(has_gst() ? invoice_.worded("Provincial Sales Tax", "TAXE DE VENTE PROVINCIALE")
+                         : "State Sales Tax",
                amounts_.tax1);
     }
 
@@ -120,7 +128,8 @@ private:
     }
 
     std::string total_label() const {
-        if (invoice_.paid()) return invoice_.worded("Paid in full ck# ", "PAYE CK# ") + header_.cheque_number.str();
+        if (invoice_.paid())
+            return invoice_.worded("Paid in full ck# ", "PAYE CK# ") + header_.cheque_number.str();
         const double deducted = amounts_.deposit + amounts_.restocking;
         if (deducted <= 0 || amounts_.total == deducted) return "Total";
         return amounts_.total > deducted ? "Balance due" : "Credit due";
@@ -132,7 +141,8 @@ private:
         for (const int field : {InvoiceColumn::description, InvoiceColumn::product_code}) {
             if (columns[field] > 0) return columns[field];
         }
-        for (const int field : {InvoiceColumn::selling_price, InvoiceColumn::unit_of_measure, InvoiceColumn::discount}) {
+        for (const int field :
+             {InvoiceColumn::selling_price, InvoiceColumn::unit_of_measure, InvoiceColumn::discount}) {
             if (columns[field] > 0 && !invoice_.paid()) return columns[field];
         }
         return 0;
@@ -147,8 +157,9 @@ private:
         }
     }
 
+    /// The mark fills the last two places of the field, so "GROUND" is not one.
     void duty_note() {
-        if (!invoice_.firm.duty_note || !header_.ship_via.trimmed().ends_with("ND")) return;
+        if (!invoice_.firm.duty_note || !header_.ship_via.view().ends_with("ND")) return;
         blank();
         note("FED DUTY NOT INCLD");
     }
@@ -161,7 +172,8 @@ private:
     }
 
     void early_payment_offer() {
-        if (!invoice_.terms || invoice_.prints_as_credit_note() || invoice_.paid() || amounts_.balance() <= 0) return;
+        if (!invoice_.terms || invoice_.prints_as_credit_note() || invoice_.paid() || amounts_.balance() <= 0)
+            return;
         if (const auto offer = terms_discount(*invoice_.terms, header_.invoice_date))
             set_apart(terms_discount_text(*offer, early_payment(invoice_, offer->percent), invoice_.french));
     }
@@ -228,12 +240,14 @@ FormLine placed_total(const Invoice& invoice, const InvoiceLayout& layout, const
 
 double summary_amount(const InvoiceAmounts& amounts, int field) {
     if (field == SummaryField::subtotal) return amounts.discounted;
-    return field == SummaryField::tax2_taxable || field == SummaryField::tax2_amount ? amounts.tax2 : amounts.tax1;
+    return field == SummaryField::tax2_taxable || field == SummaryField::tax2_amount ? amounts.tax2
+                                                                                     : amounts.tax1;
 }
 
 }  // namespace
 
-std::vector<FormLine> totals_block(const Invoice& invoice, const InvoiceLayout& layout, const DetailSums& sums) {
+std::vector<FormLine> totals_block(const Invoice& invoice, const InvoiceLayout& layout,
+                                   const DetailSums& sums) {
     return TotalsBlock(invoice, layout, sums).lines();
 }
 

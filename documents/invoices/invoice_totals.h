@@ -9,7 +9,8 @@
 namespace torvanek::documents {
 
 /// The lines that follow the last detail: the amounts down to the total, then the messages and notes.
-std::vector<FormLine> totals_block(const Invoice& invoice, const InvoiceLayout& layout, const DetailSums& sums);
+std::vector<FormLine> totals_block(const Invoice& invoice, const InvoiceLayout& layout,
+                                   const DetailSums& sums);
 
 /// What is printed for a summary field that has a place of its own.
 FormLine summary_field(const Invoice& invoice, const InvoiceLayout& layout, const DetailSums& sums,

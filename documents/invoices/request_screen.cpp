@@ -75,11 +75,12 @@ public:
         std::vector<SelectionField> fields = handed_over_ ? stated_document() : document_fields();
         const PickQuestion division = {.line = division_line, .asked = !handed_over_};
         const PickQuestion profit_center = {.line = profit_center_line, .asked = !handed_over_};
-        fields.insert(fields.end(),
-                      {division_field(screen_, division, selection_.division),
-                       profit_center_field(screen_, profit_center, selection_.division, selection_.profit_center),
-                       labels_field(), label_detail(per_carton_line, &RequestScreen::ask_per_carton),
-                       label_detail(attention_line, &RequestScreen::ask_attention), envelopes_field()});
+        fields.insert(
+            fields.end(),
+            {division_field(screen_, division, selection_.division),
+             profit_center_field(screen_, profit_center, selection_.division, selection_.profit_center),
+             labels_field(), label_detail(per_carton_line, &RequestScreen::ask_per_carton),
+             label_detail(attention_line, &RequestScreen::ask_attention), envelopes_field()});
         if (!ask_selection(station_, fields)) return {};
 
         selection_.invoices = !shared_.credit_note_mode();
@@ -105,22 +106,24 @@ private:
     }
 
     std::vector<SelectionField> document_fields() {
-        const CodeQuestion customer = {.wording = {.line = customer_line,
-                                                   .help = "Clear any entry, press <enter> for all customers.",
-                                                   .echo = "Start with delivery to '{}'.",
-                                                   .blank_echo = "Print all customers."},
-                                       .name = {.at = {20, 25}, .width = 30}};
+        const CodeQuestion customer = {
+            .wording = {.line = customer_line,
+                        .help = "Clear any entry, press <enter> for all customers.",
+                        .echo = "Start with delivery to '{}'.",
+                        .blank_echo = "Print all customers."},
+            .name = {.at = {20, 25}, .width = 30}};
         selection_.numbers = {"1", std::to_string(last_invoice_number(ARINVNUM(station_)))};
-        const auto [first_number, last_number] =
-            number_range_fields(screen_,
-                                {.first = {.line = first_number_line, .echo = "Start printing with number '{}'."},
-                                 .last = {.line = last_number_line,
-                                          .echo = "Stop printing with number '{}'.",
-                                          .blank_echo = "Stop printing with last invoice number"},
-                                 .numeric = false},
-                                selection_.numbers);
+        const auto [first_number, last_number] = number_range_fields(
+            screen_,
+            {.first = {.line = first_number_line, .echo = "Start printing with number '{}'."},
+             .last = {.line = last_number_line,
+                      .echo = "Stop printing with number '{}'.",
+                      .blank_echo = "Stop printing with last invoice number"},
+             .numeric = false},
+            selection_.numbers);
         const auto reprint = [this](Key onward) {
-            return yes_no_field(screen_, reprint_question(shared_.credit_note_mode()), selection_.reprint)(onward);
+            return yes_no_field(screen_, reprint_question(shared_.credit_note_mode()),
+                                selection_.reprint)(onward);
         };
         return {kind_field(), code_field(screen_, ship_to_customers(station_), customer, selection_.customer),
                 first_number, last_number, reprint};
@@ -142,19 +145,22 @@ private:
     bool prints_labels() const { return offers_labels() && labels_wanted_; }
 
     SelectionField labels_field() {
-        const YesNoQuestion question = {labels_line, "Labels will be printed.", "Labels will not be printed."};
+        const YesNoQuestion question = {labels_line, "Labels will be printed.",
+                                        "Labels will not be printed."};
         return only_if([this] { return offers_labels(); }, yes_no_field(screen_, question, labels_wanted_),
                        [this, question] { screen_.echo(labels_line, question.no_echo); });
     }
 
     /// Without labels the line goes back to its prompt.
     SelectionField label_detail(Line line, Key (RequestScreen::*ask_detail)()) {
-        return only_if([this] { return prints_labels(); }, [this, ask_detail](Key) { return (this->*ask_detail)(); },
+        return only_if([this] { return prints_labels(); },
+                       [this, ask_detail](Key) { return (this->*ask_detail)(); },
                        [this, line] { screen_.prompt(line); });
     }
 
     Key ask_per_carton() {
-        const auto [digit, key] = screen_.ask(per_carton_line, {.numeric = true}, std::to_string(labels_.per_carton));
+        const auto [digit, key] =
+            screen_.ask(per_carton_line, {.numeric = true}, std::to_string(labels_.per_carton));
         if (key == key_escape) return key;
         labels_.per_carton = whole_part(value_of(digit));
         screen_.echo(per_carton_line, picture("Print ### labels per carton.", labels_.per_carton));

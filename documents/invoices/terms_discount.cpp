@@ -30,7 +30,8 @@ std::optional<TermsDiscount> terms_discount(const Terms& terms, std::string_view
 }
 
 std::string terms_discount_text(const TermsDiscount& discount, double amount_due, bool french) {
-    if (french) return picture("PAYEZ $###,###.## AVANT ", amount_due) + FNDATEDOTS(discount.due_date) + " SVP.";
+    if (french)
+        return picture("PAYEZ $###,###.## AVANT ", amount_due) + FNDATEDOTS(discount.due_date) + " SVP.";
     return picture("For ###.##% discount pay $###,###.## by ", discount.percent, amount_due) +
            SPSRPDAT(discount.due_date) + ".";
 }

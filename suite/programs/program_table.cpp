@@ -1,5 +1,6 @@
 #include "suite/programs/program_table.h"
 
+#include "documents/invoices/invoice_printing.h"
 #include "order_header/header_entry.h"
 #include "order_lines/deposits/deposit_entry.h"
 #include "order_lines/line_entry.h"
@@ -22,6 +23,7 @@ ProgramTable installed_programs() {
     programs["MENU"] = MENU;
     programs["OEAJ"] = OEAJ;
     programs["OECT"] = OECT;
+    programs["OEDC"] = OEDC;
     programs["OEDP"] = OEDP;
     programs["OEDU"] = OEDU;
     programs["OEHD"] = OEHD;
