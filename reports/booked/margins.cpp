@@ -1,0 +1,41 @@
+#include "reports/booked/margins.h"
+
+#include "library/common/rounding.h"
+
+namespace torvanek::reports {
+
+double layered_cost(const CostLayers& layers, double quantity) {
+    const auto& [a, b] = layers;
+    const bool newer_stock = a.quantity + b.quantity > 0 && b.quantity > 0 && b.cost > 0;
+    if (!newer_stock || quantity == 0 || quantity <= a.quantity) return a.cost;
+    return FNROUND((a.quantity * a.cost + (quantity - a.quantity) * b.cost) / quantity, 4);
+}
+
+BookedLine booked_line(const DocumentLine& line, bool credit_note, const CostLayers* layers) {
+    const double sign = credit_note ? -1 : 1;
+    const double quantity = effective_quantity(line, credit_note);
+    const double price = sign * line.unit_price;
+    const double discount = FNROUND(line.discount_percent, 4);
+    const double unit_cost = sign * (layers != nullptr ? layered_cost(*layers, quantity) : line.unit_cost.value());
+    return {.quantity = quantity,
+            .price = price,
+            .net_price = discount > 0 ? FNROUND((100 - discount) * price / 100, 2) : price,
+            .unit_cost = unit_cost,
+            .extension = sign * line.extension,
+            .cost = quantity * unit_cost / pricing_unit(line)};
+}
+
+void Margin::add(double more_selling, double more_cost) {
+    selling = FNROUND(selling + more_selling, 2);
+    cost = FNROUND(cost + more_cost, 2);
+}
+
+double Margin::percent() const {
+    return selling != 0 ? amount() / selling * 100 : 0;
+}
+
+bool Margin::is_below(float limit) const {
+    return FNROUND(percent(), 2) < FNROUND(limit, 4);
+}
+
+}  // namespace torvanek::reports

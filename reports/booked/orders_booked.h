@@ -1,0 +1,11 @@
+#pragma once
+
+#include "library/program.h"
+
+namespace torvanek {
+
+/// Prints the orders, invoices and credit notes with the value booked. With `OEMG` as its calling program it
+/// is the margin report.
+Handover OEBK(Station& station);
+
+}  // namespace torvanek

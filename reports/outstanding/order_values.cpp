@@ -1,0 +1,52 @@
+#include "reports/outstanding/order_values.h"
+
+#include <algorithm>
+
+#include "library/common/rounding.h"
+#include "library/common/texts.h"
+
+namespace torvanek::reports {
+namespace {
+
+constexpr int uncut = 64;
+
+std::string fitted(const std::string& number, int width) {
+    const int whole_digits = static_cast<int>(std::min(number.find('.'), number.size()));
+    const int kept = std::max(width, whole_digits);
+    return FNPADLEFT(left(number, kept), kept);
+}
+
+}  // namespace
+
+double discount_factor(const DocumentHeader& order) {
+    if (order.discount_percent != 0) return (100 - FNROUND(order.discount_percent, 4)) / 100;
+    return order.lines_subtotal != 0 ? 1 - order.discount_amount / order.lines_subtotal : 1;
+}
+
+double ordered_value(const DocumentLine& line, double discount_factor) {
+    const double quantity = stock_quantity(line, FNROUND(line.ordered_qty, 4));
+    const double line_factor = 1 - FNROUND(line.discount_percent, 4) / 100;
+    const double value = FNROUND(quantity * line.unit_price * line_factor * discount_factor, 2);
+    const double multiplier = FNROUND(line.price_multiplier, 2);
+    return multiplier != 0 ? value / multiplier : value;
+}
+
+double ordered_value(const DocumentHeader& order, const DocumentLines& lines) {
+    double sum = 0;
+    for (const auto& [record, line] : lines) sum += ordered_value(line, 1);
+    return sum * discount_factor(order);
+}
+
+float unshipped_qty(const DocumentLine& line) {
+    return std::max(line.ordered_qty - line.shipped_qty, 0.0F);
+}
+
+std::string quantity_text(float quantity, int width) {
+    return fitted(FNSGLTEXT(quantity, uncut), width);
+}
+
+std::string quantity_text(double quantity, int width) {
+    return fitted(FNDBLTEXT(quantity, uncut), width);
+}
+
+}  // namespace torvanek::reports

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "records/orders/documents.h"
+
+// What is ordered is valued here, shipped or not.
+
+namespace torvanek::reports {
+
+/// What the overall discount leaves of an amount: 0.9 for 10%.
+double discount_factor(const DocumentHeader& order);
+
+/// Rounded to the cent before it is divided by the price multiplier.
+double ordered_value(const DocumentLine& line, double discount_factor);
+
+/// The summarized report takes the overall discount off the sum, not off each line.
+double ordered_value(const DocumentHeader& order, const DocumentLines& lines);
+
+/// Never below 0.
+float unshipped_qty(const DocumentLine& line);
+
+/// Right-justified. Decimals that do not fit are cut; whole digits never are.
+std::string quantity_text(float quantity, int width = 6);
+std::string quantity_text(double quantity, int width = 6);
+
+}  // namespace torvanek::reports

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "library/program.h"
+
+namespace torvanek {
+
+/// Prints the open orders. With `OESH` as its calling program it is the shipping schedule, which chooses
+/// them by their required date.
+Handover OEOS(Station& station);
+
+}  // namespace torvanek
