@@ -70,12 +70,13 @@ bool ask_backlog_selection(SelectionScreen& screen, const PickList& reps, Backlo
                                  .choices = {{'C', "Will sort by customer codes "},
                                              {'O', "Will sort by order number"},
                                              {'D', "Will sort by required date"}}};
-    return ask_selection(screen.station(),
-                         {first_customer, last_customer, first_number, last_number,
-                          division_field(screen, {.line = 7}, answers.division),
-                          profit_center_field(screen, {.line = 8}, answers.division, answers.profit_center),
-                          first_date, last_date, sales_rep_field(screen, {.line = 13}, reps, answers.sales_rep),
-                          letter_field(screen, sort, answers.sort)});
+    return ask_selection(
+        screen.station(),
+        {first_customer, last_customer, first_number, last_number,
+         division_field(screen, {.line = 7}, answers.division),
+         profit_center_field(screen, {.line = 8}, answers.division, answers.profit_center), first_date,
+         last_date, sales_rep_field(screen, {.line = 13}, reps, answers.sales_rep),
+         letter_field(screen, sort, answers.sort)});
 }
 
 std::string_view key_of(const DocumentHeader& order, char sort) {
@@ -108,10 +109,12 @@ void print_heading(Pages& pages, const BacklogSelection& selection) {
     const auto& [first, last] = selection.dates;
     pages.title(first == last ? "Items required on " + SPREPDAT(first)
                               : "Items required from " + SPREPDAT(first) + " to " + SPREPDAT(last));
-    pages.line("Order  Sales   Ship    Bill    Order      Product       Description"
-               "                           Order      List    Disc     Extension");
-    pages.line("Number  Rep     To      To     Date       Code"
-               "                                                  Qty     Price");
+    pages.line(
+        "Order  Sales   Ship    Bill    Order      Product       Description"
+        "                           Order      List    Disc     Extension");
+    pages.line(
+        "Number  Rep     To      To     Date       Code"
+        "                                                  Qty     Price");
     pages.rule();
 }
 

@@ -67,12 +67,14 @@ void print_booked_heading(Pages& pages, const BookedSelection& selection) {
     const SortHeadings& headings = *std::ranges::find(sort_headings, selection.sort, &SortHeadings::sort);
     const float margin = selection.exception_margin;
     pages.title(selection.title());
-    pages.title(selection.all_dates ? SPREPDAT(pages.station().shared.accounting_date)
-                                    : SPREPDAT(selection.dates.first) + " To " + SPREPDAT(selection.dates.last));
+    pages.title(selection.all_dates
+                    ? SPREPDAT(pages.station().shared.accounting_date)
+                    : SPREPDAT(selection.dates.first) + " To " + SPREPDAT(selection.dates.last));
     pages.title(std::string(headings.sorted_by) +
                 (margin == 0 ? "" : ". Exception Margin" + number_text(margin) + "%") + ")");
     pages.line();
-    for (std::string_view line : selection.margin_report ? headings.margin : headings.booked) pages.line(line);
+    for (std::string_view line : selection.margin_report ? headings.margin : headings.booked)
+        pages.line(line);
     pages.rule();
 }
 

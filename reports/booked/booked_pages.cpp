@@ -18,10 +18,14 @@ struct Placed {
 std::array<Placed, 6> identification(char sort) {
     using enum Part;
     switch (sort) {
-        case 'O': return {{{number, 1}, {status, 9}, {ship_to, 29}, {bill_to, 36}, {date, 44}, {sales_rep, 55}}};
-        case 'C': return {{{ship_to, 1}, {bill_to, 8}, {number, 15}, {status, 24}, {date, 44}, {sales_rep, 55}}};
-        case 'S': return {{{sales_rep, 1}, {number, 8}, {status, 16}, {ship_to, 36}, {bill_to, 43}, {date, 51}}};
-        default: return {{{number, 15}, {status, 24}, {ship_to, 44}, {bill_to, 51}, {date, 59}, {sales_rep, 70}}};
+        case 'O':
+            return {{{number, 1}, {status, 9}, {ship_to, 29}, {bill_to, 36}, {date, 44}, {sales_rep, 55}}};
+        case 'C':
+            return {{{ship_to, 1}, {bill_to, 8}, {number, 15}, {status, 24}, {date, 44}, {sales_rep, 55}}};
+        case 'S':
+            return {{{sales_rep, 1}, {number, 8}, {status, 16}, {ship_to, 36}, {bill_to, 43}, {date, 51}}};
+        default:
+            return {{{number, 15}, {status, 24}, {ship_to, 44}, {bill_to, 51}, {date, 59}, {sales_rep, 70}}};
     }
 }
 
@@ -58,7 +62,8 @@ PrintRun print_run(char sort) {
 }  // namespace
 
 BookedPages::BookedPages(Station& station, const BookedSelection& chosen)
-    : Pages(station, print_run(chosen.sort), [&chosen](Pages& pages) { print_booked_heading(pages, chosen); }),
+    : Pages(station, print_run(chosen.sort),
+            [&chosen](Pages& pages) { print_booked_heading(pages, chosen); }),
       selection(chosen),
       with_costs(chosen.margin_report && sees_costs(station.shared)),
       find_stock_(stock_finder(station)) {}

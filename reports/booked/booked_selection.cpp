@@ -35,12 +35,14 @@ std::vector<std::string> prompts(const SHAREDBLOCK& shared) {
 
 SelectionField exception_margin_field(SelectionScreen& screen, float& margin) {
     return [&screen, &margin](Key) {
-        const auto [typed, key] = screen.ask(margin_line, {.length = 6, .numeric = true}, trim(number_text(margin)),
-                                             "Enter '0' if not using exceptional margin.");
+        const auto [typed, key] =
+            screen.ask(margin_line, {.length = 6, .numeric = true}, trim(number_text(margin)),
+                       "Enter '0' if not using exceptional margin.");
         if (key == key_escape) return key;
         margin = static_cast<float>(value_of(typed));
-        screen.echo(margin_line, margin == 0 ? "Do not using exceptional margin."
-                                             : picture("Print only orders with margin below ###.##%.", margin));
+        screen.echo(margin_line, margin == 0
+                                     ? "Do not using exceptional margin."
+                                     : picture("Print only orders with margin below ###.##%.", margin));
         return key;
     };
 }
@@ -96,16 +98,16 @@ std::optional<BookedSelection> ask_booked_selection(Station& station, const Pick
     DateFields dates(screen, {.line = 17, .kind = "booked", .event = "booked", .yes_or_no = true}, answers);
 
     const bool confirmed = ask_selection(
-        station,
-        {first_customer, last_customer, first_number, last_number,
-         product_field(screen, items, first_help, answers.product),
-         division_field(screen, {.line = 9}, answers.division),
-         profit_center_field(screen, {.line = 10, .help = "Clear any entry, press <enter> for all."},
-                             answers.division, answers.profit_center),
-         sales_rep_field(screen, {.line = 12}, reps, answers.sales_rep),
-         order_type_field(screen, 13, "Enter 'B'ackorders only, 'N'ew orders only, or 'A'll orders.", answers.type),
-         exception_margin_field(screen, answers.exception_margin), sort_field(screen, answers.sort),
-         layout_field(screen, answers), dates.all_dates(), dates.first_date(), dates.last_date()});
+        station, {first_customer, last_customer, first_number, last_number,
+                  product_field(screen, items, first_help, answers.product),
+                  division_field(screen, {.line = 9}, answers.division),
+                  profit_center_field(screen, {.line = 10, .help = "Clear any entry, press <enter> for all."},
+                                      answers.division, answers.profit_center),
+                  sales_rep_field(screen, {.line = 12}, reps, answers.sales_rep),
+                  order_type_field(screen, 13, "Enter 'B'ackorders only, 'N'ew orders only, or 'A'll orders.",
+                                   answers.type),
+                  exception_margin_field(screen, answers.exception_margin), sort_field(screen, answers.sort),
+                  layout_field(screen, answers), dates.all_dates(), dates.first_date(), dates.last_date()});
     return confirmed ? std::optional(answers) : std::nullopt;
 }
 

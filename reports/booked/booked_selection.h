@@ -19,7 +19,9 @@ struct BookedSelection : OrderFilter {
 
     bool detailed() const { return layout == 'D'; }
     bool shows_all() const { return !margin_report || exception_margin <= 0; }
-    std::string title() const { return margin_report ? "Margin on Order Booked Report" : "Orders Booked Report"; }
+    std::string title() const {
+        return margin_report ? "Margin on Order Booked Report" : "Orders Booked Report";
+    }
 };
 
 /// Nothing when the user leaves, or when there are no documents.

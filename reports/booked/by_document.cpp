@@ -16,8 +16,8 @@ struct CustomerGroup {
 
 /// The name under a document in the detailed margin report.
 Text<35> name_on(const DocumentHeader& header) {
-    const bool own_name =
-        header.bill_to_code == cash_customer || header.bill_to_code == same_customer || header.has_new_ship_to();
+    const bool own_name = header.bill_to_code == cash_customer || header.bill_to_code == same_customer ||
+                          header.has_new_ship_to();
     return own_name ? header.ship_to_name : header.bill_to_name;
 }
 

@@ -82,7 +82,8 @@ private:
             pages_.print_margin_total(product_.sums);
         } else {
             pages_.print_quantities(product_.ordered, product_.shipped);
-            for (int column : {111, value_column}) pages_.print(column, picture("######.##", product_.sums.selling));
+            for (int column : {111, value_column})
+                pages_.print(column, picture("######.##", product_.sums.selling));
         }
         pages_.line();
         if (selection_.detailed()) pages_.line();
@@ -101,7 +102,8 @@ private:
 
 void print_by_product(BookedPages& pages, SortedKeys<LineLink>& keys) {
     BookedProductPrinter printer(pages);
-    if (pages.print_each(keys, [&](const Keyed<LineLink>& key) { printer.print(key.link); })) printer.finish();
+    if (pages.print_each(keys, [&](const Keyed<LineLink>& key) { printer.print(key.link); }))
+        printer.finish();
 }
 
 }  // namespace torvanek::reports

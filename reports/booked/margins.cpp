@@ -16,7 +16,8 @@ BookedLine booked_line(const DocumentLine& line, bool credit_note, const CostLay
     const double quantity = effective_quantity(line, credit_note);
     const double price = sign * line.unit_price;
     const double discount = FNROUND(line.discount_percent, 4);
-    const double unit_cost = sign * (layers != nullptr ? layered_cost(*layers, quantity) : line.unit_cost.value());
+    const double unit_cost =
+        sign * (layers != nullptr ? layered_cost(*layers, quantity) : line.unit_cost.value());
     return {.quantity = quantity,
             .price = price,
             .net_price = discount > 0 ? FNROUND((100 - discount) * price / 100, 2) : price,

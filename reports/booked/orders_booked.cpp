@@ -32,7 +32,8 @@ void select_documents(Station& station, const BookedSelection& selection,
     station.screen.print({status_row, 20}, "Reading records [     ] [            ].");
     for (const Document& document : IVTOP(station).all()) {
         const DocumentHeader& header = document.fields;
-        if ((header.is_open() || header.is_posted()) && selection.admits(header, header.order_date)) take(document);
+        if ((header.is_open() || header.is_posted()) && selection.admits(header, header.order_date))
+            take(document);
     }
     blank_row(station, status_row);
 }

@@ -24,7 +24,8 @@ FieldPair order_number_fields(SelectionScreen& screen, TextRange& range) {
                                range);
 }
 
-SelectionField product_field(SelectionScreen& screen, Catalogue items, std::string help, CodeFilter& product) {
+SelectionField product_field(SelectionScreen& screen, Catalogue items, std::string help,
+                             CodeFilter& product) {
     return code_field(screen, live_items(screen.station(), std::move(items)),
                       {.wording = {7, std::move(help), "Print report for product '{name}'.",
                                    "Printing report for all products."},
@@ -58,8 +59,9 @@ SelectionField DateFields::all_dates() {
         const auto [answer, key] = ask_all_dates();
         if (key == key_escape) return key;
         filter_.all_dates = answer != "N";
-        screen_.echo(question_.line, (filter_.all_dates ? "Print report for all " : "Print report for selective ") +
-                                         question_.kind + " orders.");
+        screen_.echo(question_.line,
+                     (filter_.all_dates ? "Print report for all " : "Print report for selective ") +
+                         question_.kind + " orders.");
         for (int line : {question_.line + 1, question_.line + 2}) {
             if (filter_.all_dates) {
                 screen_.echo(line, "");

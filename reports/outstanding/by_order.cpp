@@ -117,7 +117,8 @@ private:
 
     /// Under its bill-to, a customer that orders for itself has no total of its own.
     void close_ship_to() {
-        const bool wanted = selection_.sort == 'S' || (selection_.sort == 'B' && ship_to_.code != bill_to_.code);
+        const bool wanted =
+            selection_.sort == 'S' || (selection_.sort == 'B' && ship_to_.code != bill_to_.code);
         if (begun_ && wanted) {
             print_total(ship_to_, 60);
             pages_.line();

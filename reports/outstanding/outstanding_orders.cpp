@@ -40,7 +40,8 @@ void report_by_order(Station& station, const OutstandingSelection& selection) {
         keys.add(order_key(order.fields, selection.sort), order.record);
     });
     Pages pages = outstanding_pages(station, selection);
-    if (const auto value = print_by_order(pages, selection, keys)) print_grand_total(pages, selection, orders, *value);
+    if (const auto value = print_by_order(pages, selection, keys))
+        print_grand_total(pages, selection, orders, *value);
     pages.finish();
 }
 
@@ -54,7 +55,8 @@ void report_by_product(Station& station, const OutstandingSelection& selection) 
         }
     });
     Pages pages = outstanding_pages(station, selection);
-    if (const auto value = print_by_product(pages, selection, keys)) print_grand_total(pages, selection, orders, *value);
+    if (const auto value = print_by_product(pages, selection, keys))
+        print_grand_total(pages, selection, orders, *value);
     pages.finish();
 }
 

@@ -17,7 +17,9 @@ void print_sort_line(Pages& pages, char sort) {
 
 std::string subtitle(const OutstandingSelection& selection) {
     if (selection.all_dates) {
-        return selection.type == 'B' ? "Back Orders" : selection.type == 'N' ? "New Orders" : "All Outstanding Orders";
+        return selection.type == 'B'   ? "Back Orders"
+               : selection.type == 'N' ? "New Orders"
+                                       : "All Outstanding Orders";
     }
     const auto& [first, last] = selection.dates;
     return "Required on " + SPREPDAT(first) + (last == first ? "" : " and before " + SPREPDAT(last));
@@ -25,36 +27,43 @@ std::string subtitle(const OutstandingSelection& selection) {
 
 void print_detailed_headings(Pages& pages, char sort) {
     if (sort == 'P') {
-        pages.line("Product    Description                 Req'd       Order "
-                   "   Order    Customer     ---- Q u a n t i t i e s ----"
-                   "        S a l e s");
-        pages.line("Code                                   Date         Date "
-                   "   Number   Code           Ordered  Shipped  B/Ordered"
-                   "        V a l u e");
+        pages.line(
+            "Product    Description                 Req'd       Order "
+            "   Order    Customer     ---- Q u a n t i t i e s ----"
+            "        S a l e s");
+        pages.line(
+            "Code                                   Date         Date "
+            "   Number   Code           Ordered  Shipped  B/Ordered"
+            "        V a l u e");
     } else {
-        pages.line("Customer's Name                       Req'd   "
-                   "Product      Product                             --- Q u a"
-                   " n t i t i e s --  S a l e s");
-        pages.line("Ship to    Order#    PO               Date    "
-                   "Code         Description                           Ordered"
-                   "  Shipped B/Order  V a l u e");
+        pages.line(
+            "Customer's Name                       Req'd   "
+            "Product      Product                             --- Q u a"
+            " n t i t i e s --  S a l e s");
+        pages.line(
+            "Ship to    Order#    PO               Date    "
+            "Code         Description                           Ordered"
+            "  Shipped B/Order  V a l u e");
     }
     pages.rule();
 }
 
 void print_summarized_headings(Pages& pages, char sort) {
     if (sort == 'P') {
-        pages.line("Product         D e s c r i p t i o n                       "
-                   "------- Q u a n t i t i e s ------        Unit of       In         Sales");
-        pages.line("Code                                                        "
-                   "Ordered       Shipped     B/Ordered       Measure    Stock         Value");
+        pages.line(
+            "Product         D e s c r i p t i o n                       "
+            "------- Q u a n t i t i e s ------        Unit of       In         Sales");
+        pages.line(
+            "Code                                                        "
+            "Ordered       Shipped     B/Ordered       Measure    Stock         Value");
         return pages.rule();
     }
     constexpr int normal_width = 80;
     Station& station = pages.station();
     station.printer.control(station.shared.printer_condensed_off);
-    pages.line(sort == 'D' ? "Order#  Req'd Date  Ship to Customer Name                      Rep   Sales Value"
-                           : "Order#  Ship to  Customer Name                       Req'd Date  Rep Sale Value");
+    pages.line(sort == 'D'
+                   ? "Order#  Req'd Date  Ship to Customer Name                      Rep   Sales Value"
+                   : "Order#  Ship to  Customer Name                       Req'd Date  Rep Sale Value");
     pages.rule(normal_width);
 }
 
@@ -72,7 +81,8 @@ void print_heading(Pages& pages, const OutstandingSelection& selection) {
 PrintRun progress_line(char sort) {
     switch (sort) {
         case 'D': return {.progress_at = {23, 20}, .progress = "Printing date [        ] order [      ]"};
-        case 'P': return {.progress_at = {23, 16}, .progress = "Printing product [            ] date [        ]"};
+        case 'P':
+            return {.progress_at = {23, 16}, .progress = "Printing product [            ] date [        ]"};
         default: return {.progress_at = {23, 18}, .progress = "Printing customer [      ] order [      ]"};
     }
 }

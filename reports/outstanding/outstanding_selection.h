@@ -16,7 +16,9 @@ struct OutstandingSelection : OrderFilter {
     char layout = 'D';
 
     bool detailed() const { return layout == 'D'; }
-    std::string title() const { return shipping_schedule ? "Shipping Schedule" : "Outstanding Orders Report"; }
+    std::string title() const {
+        return shipping_schedule ? "Shipping Schedule" : "Outstanding Orders Report";
+    }
 };
 
 /// Nothing when the user leaves, or when there are no documents.

@@ -22,9 +22,10 @@ constexpr int amount_column = 109;
 /// A key is the group, two blanks, the bill-to and the period.
 constexpr SortPlan sort_plan = {.key_width = 11, .run_size = 1000, .sorting_at = Position{reading_row, 58}};
 
-constexpr PrintRun print_run = {.progress_at = {24, 8},
-                                .progress = "Printing Srep [   ] Invoice [      ] Period [  ] Date [        ]",
-                                .halt_row = 23};
+constexpr PrintRun print_run = {
+    .progress_at = {24, 8},
+    .progress = "Printing Srep [   ] Invoice [      ] Period [  ] Date [        ]",
+    .halt_row = 23};
 
 void select_invoices(Station& station, const SheetSelection& selection, SortedKeys<Integer>& keys) {
     const auto period_of = [&](std::string_view date) {
@@ -49,10 +50,12 @@ void print_heading(Pages& pages, const TextRange& dates) {
     pages.title(SPREPDAT(dates.first) + " To " + SPREPDAT(dates.last));
     pages.title("(Sorted by salesreps)");
     pages.line();
-    pages.line("Srp   S r p                       Bill to  N a m e   "
-               "a n d                      Phone            Invoice          Total   Additional");
-    pages.line("      N a m e                     Code     "
-               "A d d r e s s                        Number           Month           Amount   Comment");
+    pages.line(
+        "Srp   S r p                       Bill to  N a m e   "
+        "a n d                      Phone            Invoice          Total   Additional");
+    pages.line(
+        "      N a m e                     Code     "
+        "A d d r e s s                        Number           Month           Amount   Comment");
     pages.rule();
 }
 

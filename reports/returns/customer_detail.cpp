@@ -98,7 +98,8 @@ private:
         const int year = fiscal_year_of(period);
         const RecordNumber record = sales_records_(note.customer_code).at(year - 1);
         if (record <= 0) return {};
-        return sales_to_date(ARSALE(station, year_code(station.shared, year)).read(record), period_in_year(period));
+        return sales_to_date(ARSALE(station, year_code(station.shared, year)).read(record),
+                             period_in_year(period));
     }
 
     void print_customer(const Text<6>& code, std::string_view text) {
@@ -112,7 +113,8 @@ private:
         pages_.print(44, line.item_code);
         pages_.print(57, line.description);
         print_return_figures(pages_, figures);
-        for (std::size_t i = 0; i < figures.size(); ++i) subtotals_[i] = FNROUND(subtotals_[i] + figures[i], 2);
+        for (std::size_t i = 0; i < figures.size(); ++i)
+            subtotals_[i] = FNROUND(subtotals_[i] + figures[i], 2);
     }
 
     void end_with_sales(double amount) {

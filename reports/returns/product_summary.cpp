@@ -28,7 +28,9 @@ struct Trade {
 Trade trade_of(const DocumentLine& line, bool credit_note) {
     const double shipped = FNROUND(line.shipped_qty, 4);
     if (!credit_note) return {.sold_qty = shipped, .sales_amount = line.extension};
-    return {.credit_qty = FNROUND(line.ordered_qty, 4), .restocked_qty = shipped, .credit_amount = line.extension};
+    return {.credit_qty = FNROUND(line.ordered_qty, 4),
+            .restocked_qty = shipped,
+            .credit_amount = line.extension};
 }
 
 class SummaryPrinter {
@@ -68,7 +70,8 @@ private:
         pages_.print(44, product_);
         pages_.print(57, find_stock_(product_).value_or(ItemStock{}).description);
         print_return_figures(pages_, {trade.credit_qty, trade.restocked_qty, trade.sold_qty});
-        if (trade.sold_qty > 0) pages_.print(123, picture("#,###.## %", trade.credit_qty / trade.sold_qty * 100));
+        if (trade.sold_qty > 0)
+            pages_.print(123, picture("#,###.## %", trade.credit_qty / trade.sold_qty * 100));
         pages_.line();
         pages_.keep_free(returns_foot_lines);
     }
@@ -105,7 +108,8 @@ void report_product_summary(Station& station, const ReturnsSelection& selection)
         const DocumentHeader& header = document.fields;
         for (const auto& [record, line] : live_lines(ivbody, header)) {
             if (selection.admits(line))
-                keys.add(header.customer_code.str() + line.item_code.str(), trade_of(line, header.is_credit_note()));
+                keys.add(header.customer_code.str() + line.item_code.str(),
+                         trade_of(line, header.is_credit_note()));
         }
     });
     if (keys.empty()) return;

@@ -14,15 +14,19 @@ void print_heading(Pages& pages, const ReturnsSelection& selection) {
     pages.title(SPREPDAT(selection.dates.first) + " To " + SPREPDAT(selection.dates.last));
     pages.line();
     if (detail) {
-        pages.line("Ship   N a m e                             Product      Product Description                  "
-                   "Quantity    Return    Credit  Mtd Sales");
-        pages.line("Bill                                       Code         Reason for returning                   "
-                   "Credit  To Stock    Amount  Ytd Sales");
+        pages.line(
+            "Ship   N a m e                             Product      Product Description                  "
+            "Quantity    Return    Credit  Mtd Sales");
+        pages.line(
+            "Bill                                       Code         Reason for returning                   "
+            "Credit  To Stock    Amount  Ytd Sales");
     } else {
-        pages.line("Bill   N a m e                             Product      Product Description                  "
-                   "Quantity    Return  Quantity    Percent");
-        pages.line("To                                         Code                                                "
-                   "Credit  To Stock      Sold       ages");
+        pages.line(
+            "Bill   N a m e                             Product      Product Description                  "
+            "Quantity    Return  Quantity    Percent");
+        pages.line(
+            "To                                         Code                                                "
+            "Credit  To Stock      Sold       ages");
     }
     pages.rule();
 }
@@ -39,7 +43,8 @@ void select_returns(Station& station, const ReturnsSelection& selection,
     for (const Document& document : IVTOP(station).all()) {
         const DocumentHeader& header = document.fields;
         if (!selection.admits(header)) continue;
-        station.screen.print({progress_row, 36}, selection.layout == 'C' ? header.bill_to() : header.customer_code);
+        station.screen.print({progress_row, 36},
+                             selection.layout == 'C' ? header.bill_to() : header.customer_code);
         station.screen.print({progress_row, 57}, header.invoice_number);
         take(document);
     }

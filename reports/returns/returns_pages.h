@@ -12,7 +12,7 @@
 namespace torvanek::reports {
 
 constexpr int returns_foot_lines = 7;
-constexpr std::array returns_figure_columns = {93, 103, 113};
+inline constexpr std::array<int, 3> returns_figure_columns = {93, 103, 113};
 
 SortPlan returns_sort_plan();
 

@@ -58,10 +58,11 @@ std::optional<ReturnsSelection> ask_returns_selection(Station& station) {
     const auto [first_customer, last_customer] =
         bill_to_fields(screen, {.first = {.help = first_help}, .last = {.help = last_help}}, answers.bill_to);
     const auto [first_number, last_number] = number_fields(screen, answers.numbers);
-    const auto [first_date, last_date] = date_range_fields(screen,
-                                                           {.first = {.line = 7, .echo = "Print credit starting {}."},
-                                                            .last = {.line = 8, .echo = "Print credit ending {}."}},
-                                                           answers.dates);
+    const auto [first_date, last_date] =
+        date_range_fields(screen,
+                          {.first = {.line = 7, .echo = "Print credit starting {}."},
+                           .last = {.line = 8, .echo = "Print credit ending {}."}},
+                          answers.dates);
     const auto [first_product, last_product] =
         code_range_fields(screen, live_items(station, item_catalogue(station)),
                           {.first = {10, first_help, "Print report for product '{}'."},
@@ -70,9 +71,9 @@ std::optional<ReturnsSelection> ask_returns_selection(Station& station) {
     const LetterQuestion layout = {.line = 13,
                                    .choices = {{'C', "Will print customer detail report."},
                                                {'P', "Will print product summary report."}}};
-    const bool confirmed =
-        ask_selection(station, {first_customer, last_customer, first_number, last_number, first_date, last_date,
-                                first_product, last_product, letter_field(screen, layout, answers.layout)});
+    const bool confirmed = ask_selection(
+        station, {first_customer, last_customer, first_number, last_number, first_date, last_date,
+                  first_product, last_product, letter_field(screen, layout, answers.layout)});
     return confirmed ? std::optional(answers) : std::nullopt;
 }
 

@@ -11,6 +11,11 @@
 #include "pricing/item_breaks/item_breaks.h"
 #include "pricing/reports/item_price_report.h"
 #include "pricing/reports/quoted_price_report.h"
+#include "reports/backlog/order_backlog.h"
+#include "reports/booked/orders_booked.h"
+#include "reports/outstanding/outstanding_orders.h"
+#include "reports/reference/reference_sheets.h"
+#include "reports/returns/returns_report.h"
 #include "suite/programs/module_menu.h"
 #include "suite/programs/report_viewer.h"
 #include "utilities/duty/duty_menu.h"
@@ -22,6 +27,8 @@ ProgramTable installed_programs() {
     ProgramTable programs;
     programs["MENU"] = MENU;
     programs["OEAJ"] = OEAJ;
+    programs["OEBG"] = OEBG;
+    programs["OEBK"] = OEBK;
     programs["OECT"] = OECT;
     programs["OEDC"] = OEDC;
     programs["OEDP"] = OEDP;
@@ -31,9 +38,12 @@ ProgramTable installed_programs() {
     programs["OEKR"] = OEKR;
     programs["OELN"] = OELN;
     programs["OEMN"] = OEMN;
+    programs["OEOS"] = OEOS;
     programs["OEPB"] = OEPB;
     programs["OEPS"] = OEPS;
     programs["OEQR"] = OEQR;
+    programs["OERF"] = OERF;
+    programs["OERT"] = OERT;
     programs["SCRP"] = SCRP;
     return programs;
 }

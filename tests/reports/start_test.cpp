@@ -1,0 +1,45 @@
+#include "records/customers/sales_rep.h"
+#include "reports/backlog/order_backlog.h"
+#include "reports/booked/orders_booked.h"
+#include "reports/outstanding/outstanding_orders.h"
+#include "reports/reference/reference_sheets.h"
+#include "reports/returns/returns_report.h"
+#include "tests/reports/report_test.h"
+
+namespace torvanek::reports {
+namespace {
+
+using Programs = std::map<std::string, Program>;
+using StartOfAReport = ReportTest;
+
+TEST_F(StartOfAReport, AnEmptyFileOrEscLeadsBackToTheMenuAndNeverToTheViewer) {
+    const Programs programs = {{"OEOS", OEOS}, {"OEBG", OEBG}, {"OEBK", OEBK}, {"OERT", OERT}};
+    shared.print_to_screen = true;
+    for (const auto& [code, program] : programs)
+        EXPECT_EQ(run(code, program, {{"Order entry file is empty.", " "}}), "MENU");
+    EXPECT_EQ(run("OERF", OERF, {{"Reference Sheets", "{esc}"}}), "MENU");
+
+    company.order("ACME", {});
+    for (const auto& [code, program] : programs) {
+        EXPECT_EQ(run(code, program, {{"bill to code to start", "\r{esc}"}}), "MENU");
+        EXPECT_TRUE(shared.called_by(code));
+        EXPECT_GT(shared.printer_type, 0);
+    }
+    EXPECT_TRUE(ports.jobs.empty());
+}
+
+TEST_F(StartOfAReport, TheSalesRepsMustBeNeitherNoneNorTooMany) {
+    const ARSALREP arsalrep(station);
+    company.change(arsalrep, 2, [](SalesRep& rep) { rep.salesrep_code = free_marker(3); });
+    for (const auto& [code, program] : Programs{{"OEOS", OEOS}, {"OEBG", OEBG}})
+        EXPECT_EQ(run(code, program, {{"Sales representatives are not set up.", " "}}), "RCTR");
+    EXPECT_EQ(terminal.bells, 1);
+
+    for (int rep = 0; rep < 65; ++rep) company.add(arsalrep, {.salesrep_code = std::to_string(rep)});
+    for (const auto& [code, program] : Programs{{"OEBK", OEBK}, {"OERF", OERF}})
+        EXPECT_EQ(run(code, program, {{"Too many salesreps.", " "}}), "MENU");
+    EXPECT_GT(shared.printer_type, 0);
+}
+
+}  // namespace
+}  // namespace torvanek::reports
