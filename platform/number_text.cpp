@@ -38,6 +38,19 @@ Decimal to_decimal(Figure figure) {
     return {digits, std::stoi(text.substr(exponent + 1)) + 1};
 }
 
+/// A double that 15 digits identify shows no more: its sixteenth would turn 9.3 into 9.300000000000001.
+Figure without_stray_digit(Figure figure) {
+    constexpr int sure_digits = 15;
+    std::array<char, 32> buffer{};
+    const char* end =
+        std::to_chars(buffer.begin(), buffer.end(), figure.value, std::chars_format::general, sure_digits)
+            .ptr;
+    double read_back = 0;
+    std::from_chars(buffer.data(), end, read_back);
+    if (read_back == figure.value) figure.digits = std::min(figure.digits, sure_digits);
+    return figure;
+}
+
 Decimal rounded(const Decimal& number, int decimals) {
     const int kept = number.point + decimals;
     if (kept < 0) return {};
@@ -112,7 +125,7 @@ std::string picture(std::string_view pattern, std::initializer_list<Figure> figu
 
 std::string number_text(Figure figure) {
     if (!std::isfinite(figure.value)) return " %";
-    const Decimal number = to_decimal(figure);
+    const Decimal number = to_decimal(without_stray_digit(figure));
     if (number.digits.empty()) return " 0";
     const std::string fraction = number.between(number.point, length_of(number.digits));
     return (figure.value < 0 ? '-' : ' ') + number.between(0, number.point) +

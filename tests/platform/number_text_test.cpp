@@ -40,8 +40,8 @@ TEST(NumberText, ASingleIsGoodForSevenDigits) {
 }
 
 TEST(NumberText, TheShortestText) {
-    const std::pair<double, const char*> cases[] = {
-        {0, " 0"}, {12.5, " 12.5"}, {-0.05, "-.05"}, {1200, " 1200"}, {0.1 + 0.2, " .3"}};
+    const std::pair<double, const char*> cases[] = {{0, " 0"},       {12.5, " 12.5"},    {-0.05, "-.05"},
+                                                    {1200, " 1200"}, {0.1 + 0.2, " .3"}, {9.3, " 9.3"}};
     for (const auto& [value, text] : cases) EXPECT_EQ(number_text(value), text);
 }
 
