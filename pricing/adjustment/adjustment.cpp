@@ -7,7 +7,9 @@
 namespace torvanek::pricing {
 
 bool Adjustment::selects(const SpecialPrice& row) const {
-    return !row.is_free() && bill_tos.holds(row.owner_code) && division.admits(row.division) &&
+    const bool in_division =
+        division.admits(row.division) || (is_only_division && row.division == every_division);
+    return !row.is_free() && bill_tos.holds(row.owner_code) && in_division &&
            profit_center.admits(row.profit_center) &&
            (product_line.blank() || wildcards_in_match(row.product_line_pattern, product_line)) &&
            items.first <= row.from_item.view() && row.to_item.view() <= items.last && row.special_price > 0;

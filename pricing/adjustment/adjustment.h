@@ -21,6 +21,8 @@ struct PriceChange {
 struct Adjustment {
     CodeRange bill_tos;
     CodeFilter division;
+    /// A company's only division is not asked about, so it also stands for the rows of all divisions.
+    bool is_only_division = false;
     CodeFilter profit_center;
     CodeRange items;
     /// Blank for all.

@@ -4,6 +4,7 @@
 
 #include "dialogs/selection_fields.h"
 #include "library/common/texts.h"
+#include "library/lookup/division_lists.h"
 #include "platform/number_text.h"
 
 namespace torvanek::pricing {
@@ -150,7 +151,7 @@ std::vector<SelectionField> change_fields(SelectionScreen& screen, ChangeAnswers
 
 std::optional<Adjustment> ask_adjustment(Station& station) {
     SelectionScreen screen(station, "Adjust quoted customer prices", prompts());
-    Adjustment adjustment;
+    Adjustment adjustment = {.is_only_division = division_list(station.shared).size() == 1};
     ChangeAnswers answers;
     std::vector<SelectionField> fields = row_fields(screen, adjustment);
     for (const SelectionField& field : change_fields(screen, answers)) fields.push_back(field);

@@ -1,6 +1,7 @@
 #include "pricing/adjustment/adjustment.h"
 
 #include "pricing/adjustment/price_adjustment.h"
+#include "records/parameters/system_parameters.h"
 #include "tests/pricing/pricing_test.h"
 
 namespace torvanek::pricing {
@@ -65,6 +66,18 @@ TEST_F(Adjusting, AFixedAmountLeavesRowsWithoutAQuotedPriceAlone) {
         text_at({8, 3}, 75),
         "\xBA ACME   \xBA All    \xBA NUT          \xBA NUT          \xBA      2.250 \xBA      3.760 \xBA");
     EXPECT_EQ(shared.calling_program, "OEAJ");
+}
+
+TEST_F(Adjusting, TheOnlyDivisionTakesInTheRowsForAllDivisions) {
+    put_table(owner("BAKER"), {quote("BOLT", 8)}, {every_division, "01"});
+    put_table(owner("ACME"), {quote("BOLT", 4)}, {"01", "01"});
+    adjust({{"", enter(2) + "01" + enter(4) + "F1\r2Y"}});
+    EXPECT_THAT(stored_prices(), ElementsAre(8, 5, -1));
+
+    const SYSPARAM sysparam(station);
+    company.updating({sysparam}, [&] { write_division_table(sysparam, {shared.division_records.front()}); });
+    adjust({{"", enter(2)}, {"Select division '01'.", enter(3) + "F1\r2Y"}});
+    EXPECT_THAT(stored_prices(), ElementsAre(9, 6, -1));
 }
 
 TEST_F(Adjusting, NothingChangesWithoutAnAmountOrAfterEsc) {
