@@ -23,6 +23,11 @@ std::string last_number(const NumberRangeQuestion& question, std::string_view nu
     return unlimited ? std::string(no_last_number) : padded(question, number);
 }
 
+bool is_below_first(const NumberRangeQuestion& question, std::string_view last, const TextRange& range) {
+    if (question.first_needs_last && is_blank(last)) return !is_blank(range.first);
+    return question.ordered && last_number(question, last) < range.first;
+}
+
 auto number_entry(SelectionScreen& screen, const Wording& wording, bool numeric) {
     return [&screen, &wording, numeric](std::string_view offered) {
         return screen.ask(wording.line, {.length = number_width, .upper = !numeric, .numeric = numeric},
@@ -64,7 +69,7 @@ FieldPair number_range_fields(SelectionScreen& screen, const NumberRangeQuestion
     const auto last = [&screen, question, &range](Key) {
         return ask_until_accepted(range.last, number_entry(screen, question.last, question.numeric),
                                   [&](std::string_view typed) {
-                                      if (question.ordered && last_number(question, typed) < range.first) {
+                                      if (is_below_first(question, typed, range)) {
                                           screen.refuse();
                                           return false;
                                       }

@@ -18,6 +18,8 @@ struct NumberRangeQuestion {
     bool numeric = true;
     /// Whether a last number below the first is refused.
     bool ordered = true;
+    /// Whether clearing the last field is refused while the first holds a number.
+    bool first_needs_last = false;
     /// Codes, such as those of suppliers, are padded on the other side.
     Justify side = Justify::right;
 };

@@ -16,10 +16,13 @@ std::string fitted(std::string_view text, int width) {
     return length_of(text) <= width ? FNPADLEFT(text, width) : FNPADRIGHT(trim_left(text), width);
 }
 
+std::string two_decimals(int width) {
+    return FNPADLEFT(repeated('#', width) + ".##", width);
+}
+
 std::string price_text(double price, int width) {
-    constexpr std::string_view cents = ".##";
     if (FNROUND(price * 100, 2) == FNROUND(price * 100, 0))
-        return picture(repeated('#', width - length_of(cents)).append(cents), price);
+        return picture(two_decimals(width), price);
     return fitted(number_text(FNROUND(price, 4)), width);
 }
 

@@ -10,6 +10,9 @@ namespace torvanek::documents {
 /// Right-justified in `width`. A longer text loses its leading blanks, and then its end.
 std::string fitted(std::string_view text, int width);
 
+/// The picture of a number with two decimals in `width` columns: "###.##" for 6.
+std::string two_decimals(int width);
+
 /// With two decimals when it has no more, else with up to four.
 std::string price_text(double price, int width);
 

@@ -16,6 +16,8 @@
 #include "reports/outstanding/outstanding_orders.h"
 #include "reports/reference/reference_sheets.h"
 #include "reports/returns/returns_report.h"
+#include "documents/setup/forms_setup.h"
+#include "documents/slips/slip_printing.h"
 #include "suite/programs/module_menu.h"
 #include "suite/programs/report_viewer.h"
 #include "utilities/duty/duty_menu.h"
@@ -33,6 +35,7 @@ ProgramTable installed_programs() {
     programs["OEDC"] = OEDC;
     programs["OEDP"] = OEDP;
     programs["OEDU"] = OEDU;
+    programs["OEFM"] = OEFM;
     programs["OEHD"] = OEHD;
     programs["OEIT"] = OEIT;
     programs["OEKR"] = OEKR;
@@ -44,6 +47,7 @@ ProgramTable installed_programs() {
     programs["OEQR"] = OEQR;
     programs["OERF"] = OERF;
     programs["OERT"] = OERT;
+    programs["OESL"] = OESL;
     programs["SCRP"] = SCRP;
     return programs;
 }

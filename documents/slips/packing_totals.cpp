@@ -1,0 +1,64 @@
+#include "documents/slips/packing_totals.h"
+
+#include "library/common/rounding.h"
+#include "records/orders/included_tax.h"
+
+namespace torvanek::documents {
+namespace {
+
+double cents(double amount) {
+    return FNROUND(amount, 2);
+}
+
+double discount_on(double subtotal, const DocumentHeader& order) {
+    if (FNROUNDCVS(order.discount_percent, 2) > 0) return cents(FNROUND(order.discount_percent, 5) * subtotal / 100);
+    return cents(order.discount_amount) > 0 ? cents(FNMIN(order.discount_amount, subtotal)) : 0;
+}
+
+/// `Charge` is either form of a charge line.
+template <class Charge>
+void add_charge(PackingTotals& totals, const Charge& charge, std::string name, bool tax2_included,
+                bool tax_on_tax) {
+    if (!charge.is_used() || cents(charge.charge_amount) <= 0) return;
+    const double amount = cents(charge.charge_amount);
+    const double tax2_percent = FNROUND(charge.charge_tax2_percent, 5);
+    const double tax2 =
+        FNMAX(cents(tax2_included ? included_tax(amount, tax2_percent) : tax2_percent / 100 * amount), 0);
+    const double tax1_base = tax_on_tax && !tax2_included ? amount + tax2 : amount;
+    const double tax1 = FNMAX(cents(FNROUND(charge.charge_tax1_percent, 5) / 100 * tax1_base), 0);
+
+    totals.charges.push_back({std::move(name), amount});
+    totals.tax2 = cents(totals.tax2 + tax2);
+    totals.tax1 = cents(totals.tax1 + tax1);
+}
+
+}  // namespace
+
+PackingTotals packing_totals(const DocumentHeader& order, const DocumentLines& lines, bool tax_on_tax) {
+    PackingTotals totals;
+    for (const auto& [record, line] : lines) {
+        if (!line.is_comment())
+            totals.subtotal = cents(totals.subtotal + effective_quantity(line, false) * net_unit_value(line));
+    }
+    totals.discount = discount_on(totals.subtotal, order);
+
+    const double after_discount = (100 - FNROUND(order.discount_percent, 5)) / 100;
+    totals.tax2 = cents(order.lines_tax2_gross * after_discount);
+    totals.tax1 = cents(order.lines_tax1_gross * after_discount);
+
+    const bool included = order.prices_include_tax2();
+    for (const ChargeLine& charge : order.charge_lines) {
+        if (order.is_posted()) {
+            add_charge(totals, charge.posted(), charge.posted().charge_description.trimmed(), included, tax_on_tax);
+        } else {
+            add_charge(totals, charge, charge.charge_account.str(), included, tax_on_tax);
+        }
+    }
+
+    double total = totals.subtotal - totals.discount + totals.tax1 + (included ? 0 : totals.tax2);
+    for (const SlipCharge& charge : totals.charges) total += charge.amount;
+    totals.total = cents(total);
+    return totals;
+}
+
+}  // namespace torvanek::documents

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "records/orders/documents.h"
+
+namespace torvanek::documents {
+
+struct SlipCharge {
+    /// The ledger account of an open document's charge; the description of a posted one's.
+    std::string name;
+    double amount = 0;
+};
+
+/// What the goods that are shipped come to, each figure to the cent.
+struct PackingTotals {
+    double subtotal = 0;
+    double discount = 0;
+    /// Those above 0.
+    std::vector<SlipCharge> charges;
+    /// Part of the total only when the prices do not include it.
+    double tax2 = 0;
+    double tax1 = 0;
+    double total = 0;
+};
+
+/// With `tax_on_tax`, a charge bears the first tax on its added second tax as well.
+PackingTotals packing_totals(const DocumentHeader& order, const DocumentLines& lines, bool tax_on_tax);
+
+}  // namespace torvanek::documents
