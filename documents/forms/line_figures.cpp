@@ -21,8 +21,7 @@ std::string two_decimals(int width) {
 }
 
 std::string price_text(double price, int width) {
-    if (FNROUND(price * 100, 2) == FNROUND(price * 100, 0))
-        return picture(two_decimals(width), price);
+    if (FNROUND(price * 100, 2) == FNROUND(price * 100, 0)) return picture(two_decimals(width), price);
     return fitted(number_text(FNROUND(price, 4)), width);
 }
 

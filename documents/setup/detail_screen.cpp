@@ -24,7 +24,8 @@ Key ask_column(Station& station, FormDraft& draft, int field) {
     int& column = draft.layout.detail_columns.at(field);
     const Key key = ask_number(station, {first_field_row + field, column_entry_column}, column);
     if (draft.is_invoice() && field == InvoiceColumn::discount && column == 0)
-        draft.layout.discount_lines = SPYESNO(station, "Do you wish to show discount amounts on separate lines");
+        draft.layout.discount_lines =
+            SPYESNO(station, "Do you wish to show discount amounts on separate lines");
     return key;
 }
 
@@ -55,11 +56,14 @@ Row separator_row(Station& station, int row, int& separator) {
     const Position at = station.screen.cursor();
     station.screen.print(separator_name(separator));
     return [&station, &separator, at] {
-        show_progress(station, hint_row, "Enter '1' for blank line, '2' for printed line or '3' for nothing.");
-        const Entry entry = SPINPUT(
-            station,
-            {.at = at, .numeric = true, .exits = Exits::fields, .shown = length_of(separator_name(separator))},
-            right(std::to_string(separator), 1));
+        show_progress(station, hint_row,
+                      "Enter '1' for blank line, '2' for printed line or '3' for nothing.");
+        const Entry entry = SPINPUT(station,
+                                    {.at = at,
+                                     .numeric = true,
+                                     .exits = Exits::fields,
+                                     .shown = length_of(separator_name(separator))},
+                                    right(std::to_string(separator), 1));
         separator = nearest_even(value_of(entry.text));
         station.screen.print(at, separator_name(separator));
         blank_row(station, hint_row);

@@ -5,8 +5,8 @@
 #include "library/screen/field_editor.h"
 #include "platform/files/fields.h"
 
-// What the screens of the forms set-up are made of. An entry offers the value that it finds, stores the answer
-// there, and returns the key that ended it.
+// What the screens of the forms set-up are made of. An entry offers the value that it finds, stores the
+// answer there, and returns the key that ended it.
 
 namespace torvanek::documents {
 

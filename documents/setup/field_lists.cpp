@@ -23,19 +23,20 @@ FieldList listed(Form form, const std::vector<FieldName>& names) {
 
 FieldList heading_fields(Form form, std::string_view country_code) {
     const bool us = country_code == "U", invoice = form == Form::invoice;
-    return listed(form, {{"Sold to Code", 6, 15},
-                         {"Sold to Name ", 30},
-                         {"Sold to Address 1", 30},
-                         {"Sold to Address 2", 30},
-                         {"Sold to Address 3", 30},
-                         {us ? "Sold to Zip Code" : "Sold to Postal Code", 14},
-                         {"Shipping Name", 30},
-                         {"Shipping Address 1", 30},
-                         {"Shipping Address 2", 30},
-                         {"Shipping Address 3", 30},
-                         {us ? "Shipping Zip Code" : "Shipping Postal Code", 14},
-                         invoice ? FieldName{"Invoice Number", 6} : FieldName{"Customer Telephone Number", 14, 28},
-                         {"Invoice Date", invoice ? 10 : 8, 22}});
+    return listed(form,
+                  {{"Sold to Code", 6, 15},
+                   {"Sold to Name ", 30},
+                   {"Sold to Address 1", 30},
+                   {"Sold to Address 2", 30},
+                   {"Sold to Address 3", 30},
+                   {us ? "Sold to Zip Code" : "Sold to Postal Code", 14},
+                   {"Shipping Name", 30},
+                   {"Shipping Address 1", 30},
+                   {"Shipping Address 2", 30},
+                   {"Shipping Address 3", 30},
+                   {us ? "Shipping Zip Code" : "Shipping Postal Code", 14},
+                   invoice ? FieldName{"Invoice Number", 6} : FieldName{"Customer Telephone Number", 14, 28},
+                   {"Invoice Date", invoice ? 10 : 8, 22}});
 }
 
 FieldList order_info_fields(Form form, std::string_view country_code) {

@@ -22,10 +22,11 @@ void run(Station& station, int action) {
 
 /// Returns the command by which the user leaves.
 MenuCommand offer_actions(Station& station) {
-    Menu menu{.title = "Forms Set Up Menu",
-              .actions = {"Print a form layout grid", "Set up standard Torvanek forms", "Customize picking slip",
-                          "Customize packing slip", "Customize invoice form print positions",
-                          "Customize shipping labels", "Return to invoicing menu"}};
+    Menu menu{
+        .title = "Forms Set Up Menu",
+        .actions = {"Print a form layout grid", "Set up standard Torvanek forms", "Customize picking slip",
+                    "Customize packing slip", "Customize invoice form print positions",
+                    "Customize shipping labels", "Return to invoicing menu"}};
     for (;;) {
         const MenuChoice choice = SPMENWIN(station, menu);
         if (choice.command != MenuCommand::action || choice.action == leave) return choice.command;

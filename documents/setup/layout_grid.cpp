@@ -70,13 +70,15 @@ std::optional<Grid> ask_grid(Station& station) {
     constexpr int longest_usual_form = 68;
     for (;;) {
         draw_titled_frame(station, {.inner_rows = 20, .title_column = 32, .title = "Form Layout Grid"});
-        station.screen.print({5, 5}, "This selection simply prints a grid so that you may see exactly where the ");
+        station.screen.print({5, 5},
+                             "This selection simply prints a grid so that you may see exactly where the ");
         station.screen.print({6, 5}, "print positions are for your picking slip, packing slip and invoice.");
         if (!confirm_at(station, {8, question_column}, "Would you like to continue")) return std::nullopt;
 
         const Grid grid = ask_size(station);
         const bool unusual = grid.lines > longest_usual_form || grid.columns > report_width;
-        if (unusual && !confirm_at(station, {14, question_column}, "This is very unusual.  Are you sure")) continue;
+        if (unusual && !confirm_at(station, {14, question_column}, "This is very unusual.  Are you sure"))
+            continue;
         if (confirm_at(station, {15, question_column}, "Is the above correct")) return grid;
     }
 }
@@ -85,7 +87,8 @@ std::optional<Grid> ask_grid(Station& station) {
 void print_lines(Station& station, Sheet& sheet, const Grid& grid) {
     constexpr int cancelled_column = 29;
     for (int line = 1; line <= std::clamp(grid.lines, 1, ruler_lines); ++line) {
-        for (int column = 1; column <= grid.columns; ++column) sheet.print(std::string{ruler_character(line, column)});
+        for (int column = 1; column <= grid.columns; ++column)
+            sheet.print(std::string{ruler_character(line, column)});
         if (line < ruler_lines) sheet.line();
     }
     for (int line = ruler_lines + 1; line <= grid.lines; ++line) {

@@ -48,9 +48,8 @@ FormScreen position_table(Station& station, const FormDraft& draft, std::string_
         FormPosition& position = *positions.at(field);
         fields[field].line = position.line;
         fields[field].column = position.column;
-        screen.rows.push_back([&station, row = first_field_row + static_cast<int>(field), &position, on_column] {
-            return ask_position(station, row, position, *on_column);
-        });
+        screen.rows.push_back([&station, row = first_field_row + static_cast<int>(field), &position,
+                               on_column] { return ask_position(station, row, position, *on_column); });
     }
     clear_screen(station);
     SPSTHEAD(station, draft.table_type(), title, fields);
@@ -107,9 +106,10 @@ FormScreen order_info_screen(Station& station, FormDraft& draft) {
 FormScreen summary_screen(Station& station, FormDraft& draft) {
     Positions positions = each_of(draft.layout.summary);
     positions.push_back(&draft.layout.total);
-    FormScreen screen =
-        position_table(station, draft, "Summary Information", summary_fields(station.shared.country_code), positions);
-    show_centred(station, hint_row, "If either line or column equals zero, print immediately after last item.");
+    FormScreen screen = position_table(station, draft, "Summary Information",
+                                       summary_fields(station.shared.country_code), positions);
+    show_centred(station, hint_row,
+                 "If either line or column equals zero, print immediately after last item.");
 
     screen.rows.push_back([&station, &draft, ask_size = form_size_row(station, form_size_at, draft.layout)] {
         if (const Key key = ask_size(); key != key_enter) return key;

@@ -21,8 +21,9 @@ std::string ask(Station& station, int column, std::string_view question, Field f
 }
 
 AfterLabels label_cartons(Station& station, LabelStock& stock, const DocumentHeader& order) {
-    const int cartons = nearest_even(value_of(
-        ask(station, 30, "How many cartons ?", {.length = 4, .numeric = true}, std::to_string(order.carton_count))));
+    const int cartons =
+        nearest_even(value_of(ask(station, 30, "How many cartons ?", {.length = 4, .numeric = true},
+                                  std::to_string(order.carton_count))));
     Label label{.attention = ask(station, 20, "Enter attention to:", {.length = 20}),
                 .cartons = picture("Number of cartons: #####", cartons)};
     if (firm_of(station.shared).narrow_label_margin) label.left_margin = narrow_margin;
@@ -37,11 +38,11 @@ AfterLabels label_cartons(Station& station, LabelStock& stock, const DocumentHea
 }  // namespace
 
 void print_order_labels(Station& station, const std::vector<RecordNumber>& orders) {
-    print_labels(station, {.records = orders,
-                           .leading_lines = 9,
-                           .print = [&](LabelStock& stock, const DocumentHeader& order) {
-                               return label_cartons(station, stock, order);
-                           }});
+    print_labels(
+        station,
+        {.records = orders, .leading_lines = 9, .print = [&](LabelStock& stock, const DocumentHeader& order) {
+             return label_cartons(station, stock, order);
+         }});
 }
 
 }  // namespace torvanek::documents

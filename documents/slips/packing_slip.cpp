@@ -63,7 +63,8 @@ private:
 
         HeadingTexts texts = heading_texts();
         auto& heading = texts.heading;
-        heading[HeadingField::sold_to_code] = (order.is_cash() ? order.bill_to_code : order.bill_to()).trimmed();
+        heading[HeadingField::sold_to_code] =
+            (order.is_cash() ? order.bill_to_code : order.bill_to()).trimmed();
         heading[HeadingField::telephone_number] = trim_right(heading[HeadingField::telephone_number]);
         print_heading_items(texts);
 
@@ -78,7 +79,8 @@ private:
     DocumentLines sorted_lines() const {
         DocumentLines lines = live_lines(job.ivbody, order);
         if (job.request.line_order == LineOrder::by_product_code)
-            std::ranges::sort(lines, {}, [](const auto& line) { return std::pair(line.fields.item_code, line.record); });
+            std::ranges::sort(lines, {},
+                              [](const auto& line) { return std::pair(line.fields.item_code, line.record); });
         return lines;
     }
 
@@ -102,7 +104,8 @@ private:
         for (const SlipCharge& charge : totals.charges) print_spaced(charge_label(charge), charge.amount);
         if (totals.tax2 != 0) print_tax2(totals.tax2);
         if (totals.tax1 != 0)
-            print_spaced(shared_.country_code == "C" ? "Provincial Sales Tax" : "State Sales Tax", totals.tax1);
+            print_spaced(shared_.country_code == "C" ? "Provincial Sales Tax" : "State Sales Tax",
+                         totals.tax1);
         print_rule('-');
         if (totals.total > 0 && layout.total.line + layout.total.column == 0) {
             print_spaced("Total", totals.total);
@@ -111,14 +114,16 @@ private:
     }
 
     std::string discount_label() const {
-        if (FNROUNDCVS(order.discount_percent, 2) != 0) return picture("Less discount ###.##%", order.discount_percent);
+        if (FNROUNDCVS(order.discount_percent, 2) != 0)
+            return picture("Less discount ###.##%", order.discount_percent);
         return picture("Less discount $######.##", order.discount_amount);
     }
 
     std::string charge_label(const SlipCharge& charge) const {
         if (order.is_posted()) return charge.name;
         const auto account = find_account(GLINDEX(job.station), GLACCTS(job.station), charge.name);
-        return account ? account->fields.description.trimmed() : "Account '" + charge.name + "' no longer on file";
+        return account ? account->fields.description.trimmed()
+                       : "Account '" + charge.name + "' no longer on file";
     }
 
     void print_tax2(double tax) {

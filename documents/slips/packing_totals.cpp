@@ -11,7 +11,8 @@ double cents(double amount) {
 }
 
 double discount_on(double subtotal, const DocumentHeader& order) {
-    if (FNROUNDCVS(order.discount_percent, 2) > 0) return cents(FNROUND(order.discount_percent, 5) * subtotal / 100);
+    if (FNROUNDCVS(order.discount_percent, 2) > 0)
+        return cents(FNROUND(order.discount_percent, 5) * subtotal / 100);
     return cents(order.discount_amount) > 0 ? cents(FNMIN(order.discount_amount, subtotal)) : 0;
 }
 
@@ -49,7 +50,8 @@ PackingTotals packing_totals(const DocumentHeader& order, const DocumentLines& l
     const bool included = order.prices_include_tax2();
     for (const ChargeLine& charge : order.charge_lines) {
         if (order.is_posted()) {
-            add_charge(totals, charge.posted(), charge.posted().charge_description.trimmed(), included, tax_on_tax);
+            add_charge(totals, charge.posted(), charge.posted().charge_description.trimmed(), included,
+                       tax_on_tax);
         } else {
             add_charge(totals, charge, charge.charge_account.str(), included, tax_on_tax);
         }

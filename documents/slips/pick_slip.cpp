@@ -28,7 +28,8 @@ std::vector<PickLine> pick_lines(const SlipJob& job, const DocumentHeader& order
     for (const auto& [record, line] : live_lines(job.ivbody, order)) {
         PickLine pick{line};
         if (line.is_comment() && !lines.empty()) pick.product_line = lines.back().product_line;
-        const auto item = line.is_stock() ? find_item_at(job.items, line.item_code, line.location) : std::nullopt;
+        const auto item =
+            line.is_stock() ? find_item_at(job.items, line.item_code, line.location) : std::nullopt;
         if (item) pick = {line, item->fields.product_line, item->fields.bin_location};
         lines.push_back(pick);
     }

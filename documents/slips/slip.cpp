@@ -79,8 +79,9 @@ void Slip::end_title_line() {
 }
 
 HeadingTexts Slip::heading_texts() const {
-    HeadingTexts texts = heading_values(order, order.is_cash() ? bill_to_address(order) : sold_to_address(order),
-                                        find_terms(job.arterm, order.terms_number));
+    HeadingTexts texts =
+        heading_values(order, order.is_cash() ? bill_to_address(order) : sold_to_address(order),
+                       find_terms(job.arterm, order.terms_number));
     if (const auto customer = find_customer(job.customers, order.customer_code))
         texts.heading[HeadingField::telephone_number] = customer->fields.phone_number.str();
     return texts;
@@ -112,7 +113,8 @@ void Slip::print_detail(const DocumentLine& line, const DetailTexts& texts, int 
     }
     print_columns(texts);
     sheet.separate_details(rule_width);
-    for (const auto& [top, bottom] : slip_grid_lines(job.grids.of(line, {.order_number = order.order_number}))) {
+    for (const auto& [top, bottom] :
+         slip_grid_lines(job.grids.of(line, {.order_number = order.order_number}))) {
         sheet.line(description_column(), top);
         sheet.line(description_column(), bottom);
         make_room();

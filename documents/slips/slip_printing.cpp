@@ -35,11 +35,13 @@ void print_slips(Station& station, const SlipRequest& request, const std::vector
 void ask_and_print(Station& station) {
     const SHAREDBLOCK& shared = station.shared;
     std::optional<DocumentHeader> handed_over;
-    if (shared.called_by("OEHD") || shared.called_by("OELN")) handed_over = IVTOP(station).read(shared.order_record);
+    if (shared.called_by("OEHD") || shared.called_by("OELN"))
+        handed_over = IVTOP(station).read(shared.order_record);
     const auto request = ask_slip_request(station, handed_over);
     if (!request) return;
 
-    const auto orders = shared.order_record > 0 ? std::vector{shared.order_record} : select_orders(station, *request);
+    const auto orders =
+        shared.order_record > 0 ? std::vector{shared.order_record} : select_orders(station, *request);
     print_slips(station, *request, orders);
     if (request->labels) print_order_labels(station, orders);
 }

@@ -54,7 +54,8 @@ struct ReprintTexts {
 ReprintTexts reprint_texts(SlipKind kind) {
     if (kind == SlipKind::pick_slip) {
         constexpr const char* yes = "Will reprint previously printed pick slips.";
-        return {"Print previously printed pick slips", yes, "Will not reprint previously printed pick slips.", yes};
+        return {"Print previously printed pick slips", yes, "Will not reprint previously printed pick slips.",
+                yes};
     }
     if (kind == SlipKind::packing_slip) {
         constexpr const char* yes = "Will reprint previously printed or invoiced pack slips.";
@@ -119,16 +120,17 @@ private:
             kind_letter_ = static_cast<char>(SlipKind::confirmation);
             screen_.echo(kind_line, confirmations_echo);
         };
-        return followed_by(only_if([this] { return !station_.shared.confirmation_request; }, field, take_request),
-                           [this] {
-                               request_.kind = SlipKind{kind_letter_};
-                               screen_.reword(reprint_line, reprint_texts(request_.kind).prompt);
-                           });
+        return followed_by(
+            only_if([this] { return !station_.shared.confirmation_request; }, field, take_request), [this] {
+                request_.kind = SlipKind{kind_letter_};
+                screen_.reword(reprint_line, reprint_texts(request_.kind).prompt);
+            });
     }
 
     SelectionField customer_field() {
         if (order_)
-            return unasked(says(customer_line, "Print delivery to '" + order_->customer_code.trimmed() + "'."));
+            return unasked(
+                says(customer_line, "Print delivery to '" + order_->customer_code.trimmed() + "'."));
         return code_field(screen_, ship_to_customers(station_),
                           {.wording = {.line = customer_line,
                                        .echo = "Start with delivery to '{}'.",
@@ -169,25 +171,27 @@ private:
     SelectionField by_date_field() {
         if (order_) {
             return unasked([this] {
-                for (const Line line : {by_date_line, first_date_line, last_date_line}) screen_.echo(line, "");
+                for (const Line line : {by_date_line, first_date_line, last_date_line})
+                    screen_.echo(line, "");
             });
         }
-        return yes_no_field(
-            screen_,
-            {by_date_line, "Select by the following shipping date range.", "Print regardless of shipping date."},
-            request_.by_ship_date);
+        return yes_no_field(screen_,
+                            {by_date_line, "Select by the following shipping date range.",
+                             "Print regardless of shipping date."},
+                            request_.by_ship_date);
     }
 
     FieldPair ship_date_fields() {
         const std::string& today = station_.shared.accounting_date;
         request_.ship_dates = {first_of_month(today), last_of_month(today)};
-        const auto [first, last] = date_range_fields(screen_,
-                                                     {.first = {.line = first_date_line, .echo = "Start on {}."},
-                                                      .last = {.line = last_date_line, .echo = "Stop on {}."},
-                                                      .last_date = LastDate::every_new_first_date,
-                                                      .refusal = "Must be later or same as starting date.",
-                                                      .exit_keys = false},
-                                                     request_.ship_dates);
+        const auto [first, last] =
+            date_range_fields(screen_,
+                              {.first = {.line = first_date_line, .echo = "Start on {}."},
+                               .last = {.line = last_date_line, .echo = "Stop on {}."},
+                               .last_date = LastDate::every_new_first_date,
+                               .refusal = "Must be later or same as starting date.",
+                               .exit_keys = false},
+                              request_.ship_dates);
         const auto asked = [this] { return request_.by_ship_date; };
         return {only_if(asked, first), only_if(asked, last)};
     }
@@ -198,7 +202,8 @@ private:
     }
 
     SelectionField reprint_field() {
-        if (order_) return unasked([this] { screen_.echo(reprint_line, reprint_texts(request_.kind).handed_over); });
+        if (order_)
+            return unasked([this] { screen_.echo(reprint_line, reprint_texts(request_.kind).handed_over); });
         return [this](Key onward) {
             const ReprintTexts texts = reprint_texts(request_.kind);
             return yes_no_field(screen_, {reprint_line, texts.yes, texts.no}, request_.reprint)(onward);
@@ -206,11 +211,12 @@ private:
     }
 
     SelectionField line_order_field() {
-        const auto field = letter_field(
-            screen_,
-            {.line = line_order_line,
-             .choices = {{'L', "Sort by product lines."}, {'C', "Sort by product codes."}, {'E', as_entered_echo}}},
-            order_letter_);
+        const auto field = letter_field(screen_,
+                                        {.line = line_order_line,
+                                         .choices = {{'L', "Sort by product lines."},
+                                                     {'C', "Sort by product codes."},
+                                                     {'E', as_entered_echo}}},
+                                        order_letter_);
         return only_if([this] { return request_.kind != SlipKind::confirmation; }, field,
                        says(line_order_line, as_entered_echo));
     }
@@ -246,7 +252,8 @@ private:
 
 }  // namespace
 
-std::optional<SlipRequest> ask_slip_request(Station& station, const std::optional<DocumentHeader>& handed_over) {
+std::optional<SlipRequest> ask_slip_request(Station& station,
+                                            const std::optional<DocumentHeader>& handed_over) {
     return Questions(station, handed_over).ask();
 }
 

@@ -13,7 +13,8 @@ bool is_due(const SlipRequest& request, const DocumentHeader& header) {
 }
 
 bool is_requested(const SlipRequest& request, const DocumentHeader& header) {
-    return request.customer.admits(header.customer_code) && request.order_numbers.holds(header.order_number) &&
+    return request.customer.admits(header.customer_code) &&
+           request.order_numbers.holds(header.order_number) &&
            (!request.by_ship_date || request.ship_dates.holds(header.ship_date)) && is_due(request, header);
 }
 

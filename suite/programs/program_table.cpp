@@ -1,6 +1,8 @@
 #include "suite/programs/program_table.h"
 
 #include "documents/invoices/invoice_printing.h"
+#include "documents/setup/forms_setup.h"
+#include "documents/slips/slip_printing.h"
 #include "order_header/header_entry.h"
 #include "order_lines/deposits/deposit_entry.h"
 #include "order_lines/line_entry.h"
@@ -16,8 +18,6 @@
 #include "reports/outstanding/outstanding_orders.h"
 #include "reports/reference/reference_sheets.h"
 #include "reports/returns/returns_report.h"
-#include "documents/setup/forms_setup.h"
-#include "documents/slips/slip_printing.h"
 #include "suite/programs/module_menu.h"
 #include "suite/programs/report_viewer.h"
 #include "utilities/duty/duty_menu.h"

@@ -16,7 +16,10 @@ struct FormsSetUp : CompanyTest {
     FormLayout layout(Form form) { return read_form_layout(SYSPARAM(station), form); }
 
     std::vector<std::string> grid(const std::string& answers, const Script& meanwhile = {}) {
-        act("1", Script{{"Would you like to continue", "Y" + answers}, {"Is the above correct", "Y"}, {"Ready", " "}} + meanwhile);
+        act("1", Script{{"Would you like to continue", "Y" + answers},
+                        {"Is the above correct", "Y"},
+                        {"Ready", " "}} +
+                     meanwhile);
         return lay_out(ports.jobs.back().bytes);
     }
 
@@ -58,8 +61,13 @@ TEST_F(FormsSetUp, CustomizingThePickingSlip) {
               {"Enter Picking Slip Header Line 1:", "\rDepot\r\r\r\r"},
               {"Are the above correct", "Y"}});
 
-    FormLayout expected{.detail_columns = {5}, .detail_start_line = 7, .detail_line_count = 10, .detail_separator = 2,
-                        .total = {17, 50}, .form_physical_lines = 17, .characters_per_inch = 12};
+    FormLayout expected{.detail_columns = {5},
+                        .detail_start_line = 7,
+                        .detail_line_count = 10,
+                        .detail_separator = 2,
+                        .total = {17, 50},
+                        .form_physical_lines = 17,
+                        .characters_per_inch = 12};
     expected.heading[HeadingField::sold_to_code] = {4, 3};
     expected.order_info[OrderInfoField::po_number] = {6, 2};
     expected.general_messages[0] = "Thanks";
@@ -81,7 +89,8 @@ TEST_F(FormsSetUp, CustomizingTheInvoiceSetsItsOptionsAndKeepsTheSeries) {
               {"print labels immediately after process invoice (Y/N)? N", "YY"},
               {"Are the above correct", "Y"}});
 
-    FormLayout expected{.total = {50, 71}, .characters_per_inch = 10, .discount_lines = true, .header_position = {2, 3}};
+    FormLayout expected{
+        .total = {50, 71}, .characters_per_inch = 10, .discount_lines = true, .header_position = {2, 3}};
     expected.summary[SummaryField::subtotal] = {40, 70};
     expected.header_lines[0] = "Torvanek";
     EXPECT_EQ(layout(Form::invoice), expected);
@@ -94,8 +103,9 @@ TEST_F(FormsSetUp, CustomizingTheInvoiceSetsItsOptionsAndKeepsTheSeries) {
 }
 
 TEST_F(FormsSetUp, TheLayoutGrid) {
-    EXPECT_THAT(grid("\t16\r\t6\r\r"), testing::ElementsAre("1234567891123416", "2   :    0    5", "3   :    :    :",
-                                                           "4   :    :    :", "5...:....:....:.", "6...:....:....:."));
+    EXPECT_THAT(grid("\t16\r\t6\r\r"),
+                testing::ElementsAre("1234567891123416", "2   :    0    5", "3   :    :    :",
+                                     "4   :    :    :", "5...:....:....:.", "6...:....:....:."));
     EXPECT_THAT(grid("\t3\r\t2\r\r"), testing::ElementsAre("123", "2", ""));
 
     const auto wide = grid("\t251\r\t101\r\t105\r\rY");

@@ -10,8 +10,11 @@ using testing::ElementsAre;
 
 struct Serials : testing::Test {
     /// A unit in stock, and `quantity` of it on order 7 or on invoice 90.
-    void add(const char* row, const char* column, float quantity, SerialStatus status = SerialStatus::on_order) {
-        SerialRecord serial{.serial_number = row, .grid_column = column, .serial_status = SerialStatus::in_stock,
+    void add(const char* row, const char* column, float quantity,
+             SerialStatus status = SerialStatus::on_order) {
+        SerialRecord serial{.serial_number = row,
+                            .grid_column = column,
+                            .serial_status = SerialStatus::in_stock,
                             .source_code = "IN"};
         serials.push_back({2, serial});
         serial.order_number = "7";
@@ -41,14 +44,16 @@ TEST_F(Serials, EveryRowOfASlipHasItsLinesWithoutEmptyCells) {
     add("M", "TAN", 1);
     add("M", "TAN", 0.5);
     add("LARGE", "RED", 0);
-    EXPECT_THAT(on_slip(), ElementsAre("        RED ", "    S     2 ", "        TAN ", "    M   1.5 ", "        ", "    LAR "));
+    EXPECT_THAT(on_slip(), ElementsAre("        RED ", "    S     2 ", "        TAN ", "    M   1.5 ",
+                                       "        ", "    LAR "));
     EXPECT_THAT(on_slip("8"), ElementsAre());
 }
 
 TEST_F(Serials, OneColumnLiesOnItsSideAndAFullLineIsFollowedByBlankOnes) {
     add("SERIAL-00001", "", 1);
     add("SERIAL-00002", "", 1);
-    EXPECT_THAT(on_slip(), ElementsAre("SERIAL-00001 SERIAL-00002 ", "           1            1 ", blanks(13), blanks(13)));
+    EXPECT_THAT(on_slip(), ElementsAre("SERIAL-00001 SERIAL-00002 ", "           1            1 ", blanks(13),
+                                       blanks(13)));
 }
 
 TEST_F(Serials, TheRowsOfAnInvoiceRunOnAndItsPackingSlipHasNone) {

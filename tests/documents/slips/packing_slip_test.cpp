@@ -6,8 +6,10 @@ namespace torvanek::documents {
 namespace {
 
 void add_freight(DocumentHeader& header) {
-    header.charge_lines[0] = {.charge_account = Accounts::freight, .charge_amount = 10,
-                              .charge_tax1_percent = 8, .charge_tax2_percent = 7};
+    header.charge_lines[0] = {.charge_account = Accounts::freight,
+                              .charge_amount = 10,
+                              .charge_tax1_percent = 8,
+                              .charge_tax2_percent = 7};
 }
 
 struct PackingSlips : SlipTest {
@@ -21,7 +23,9 @@ struct PackingSlips : SlipTest {
         return in_columns({{1, label}, {50 - length_of(figure), figure}});
     }
 
-    FormLayout layout{.detail_start_line = 5, .detail_line_count = 20, .form_physical_lines = 30,
+    FormLayout layout{.detail_start_line = 5,
+                      .detail_line_count = 20,
+                      .form_physical_lines = 30,
                       .characters_per_inch = 10};
     const std::string division = in_columns({{34, "Head Office"}});
     const std::string rule = amount("", "----------");
@@ -39,8 +43,13 @@ TEST_F(PackingSlips, TheStandardFormHasNoTitleAndNoTotals) {
                               {11, blanks(53)},
                               {12, blanks(53)},
                               {15, blanks(10)},
-                              {19, in_columns({{15, "Mar 15/96"}, {30, "1001"}, {41, "JS"}, {50, "Extra"}, {70, "Extra"}, {85, "2/10 Net 30"}})},
-                              {23, in_columns({{1, "Mar 15/96"}, {93, "3"}})},
+                              {19, in_columns({{15, "Mar 15/96"},
+                                               {30, "1001"},
+                                               {41, "JS"},
+                                               {50, "Extra"},
+                                               {70, "Extra"},
+                                               {85, "2/10 Net 30"}})},
+                              {23, in_columns({{1, "Mar 15/96"}, {55, "PPD"}, {93, "3"}})},
                               {28, in_columns({{5, "12"}, {14, "4"}, {26, "NUT"}, {41, "Wing nut"}})}}));
     EXPECT_EQ(status(order), DocumentStatus::printed_order);
 }
@@ -75,21 +84,21 @@ TEST_F(PackingSlips, ASecondPageAndAPlacedTotal) {
     layout.detail_line_count = 2;
     layout.total = {12, 40};
     set_layout(Form::packing_slip, layout);
-    const auto order = company.order("YANKEE", {{.item = "NUT", .ordered = 2}, {.item = "BOLT", .ordered = 1}});
+    const auto order =
+        company.order("YANKEE", {{.item = "NUT", .ordered = 2}, {.item = "BOLT", .ordered = 1}});
 
-    EXPECT_EQ(print(order, "AC"),
-              form_bytes(30, {{2, division},
-                              {3, "YANKEE"},
-                              {5, amount("Carriage bolt", "10.00")},
-                              {6, amount("Wing nut", "5.00")},
-                              {7, rule},
-                              {12, amount("", "Cont'd")}}) +
-                  form_bytes(30, {{1, in_columns({{70, "Page  2"}})},
-                                  {2, division},
-                                  {3, "YANKEE"},
-                                  {5, amount("Subtotal", "15.00")},
-                                  {6, rule},
-                                  {12, amount("", "15.00")}}));
+    EXPECT_EQ(print(order, "AC"), form_bytes(30, {{2, division},
+                                                  {3, "YANKEE"},
+                                                  {5, amount("Carriage bolt", "10.00")},
+                                                  {6, amount("Wing nut", "5.00")},
+                                                  {7, rule},
+                                                  {12, amount("", "Cont'd")}}) +
+                                      form_bytes(30, {{1, in_columns({{70, "Page  2"}})},
+                                                      {2, division},
+                                                      {3, "YANKEE"},
+                                                      {5, amount("Subtotal", "15.00")},
+                                                      {6, rule},
+                                                      {12, amount("", "15.00")}}));
 
     layout.detail_columns[SlipColumn::extension] = 0;
     set_layout(Form::packing_slip, layout);
@@ -101,8 +110,10 @@ TEST_F(PackingSlips, AnInvoiceShowsItsBackOrdersAndStaysUnprinted) {
     layout.total = {28, 40};
     layout.detail_columns[SlipColumn::bin_location] = 52;
     set_layout(Form::packing_slip, layout);
-    const auto invoice = company.invoice("ACME", {{.item = "BOLT", .ordered = 10, .shipped = 4}}, add_freight);
-    company.change_document(invoice, [](DocumentHeader& header) { header.job_backorder_flag = header.paid_flag = "Y"; });
+    const auto invoice =
+        company.invoice("ACME", {{.item = "BOLT", .ordered = 10, .shipped = 4}}, add_freight);
+    company.change_document(
+        invoice, [](DocumentHeader& header) { header.job_backorder_flag = header.paid_flag = "Y"; });
     company.change(IVBODY(station), 2, [](DocumentLine& line) { line.backordered_qty = 5; });
 
     const auto lines = lay_out(print(invoice, "A\r"));
@@ -132,10 +143,17 @@ TEST_F(PackingSlips, AnUnknownDivisionTakesNothingFromTheOrderBefore) {
 }
 
 TEST(PackingTotals, IncludedTaxAndADiscountAmount) {
-    DocumentHeader order{.status = DocumentStatus::order, .tax2_code = "I", .discount_amount = 500, .lines_tax2_gross = 3};
-    order.charge_lines[1] = {.charge_account = "1", .charge_amount = 107, .charge_tax1_percent = 10, .charge_tax2_percent = 7};
+    DocumentHeader order{
+        .status = DocumentStatus::order, .tax2_code = "I", .discount_amount = 500, .lines_tax2_gross = 3};
+    order.charge_lines[1] = {
+        .charge_account = "1", .charge_amount = 107, .charge_tax1_percent = 10, .charge_tax2_percent = 7};
     const DocumentLines lines = {
-        {2, {.item_code = "A", .shipped_qty = 3, .unit_price = 50, .price_multiplier = 100, .conversion_factor = 12}},
+        {2,
+         {.item_code = "A",
+          .shipped_qty = 3,
+          .unit_price = 50,
+          .price_multiplier = 100,
+          .conversion_factor = 12}},
         {3, {.item_code = "B", .shipped_qty = 1, .unit_price = 2, .total_multiplier = 7}},
         {4, {.item_code = "C", .shipped_qty = 1, .unit_price = 9, .discount_percent = 100}}};
 

@@ -14,8 +14,11 @@ constexpr const char* prepared = "Prepared by:                 Date:         Ins
 struct PickSlips : SlipTest {
     /// Twenty-four lines at 10 characters per inch: the order number, and two details from line 6 on.
     FormLayout short_form() const {
-        FormLayout layout{.detail_start_line = 6, .detail_line_count = 2, .total = {20, 1},
-                          .form_physical_lines = 24, .characters_per_inch = 10};
+        FormLayout layout{.detail_start_line = 6,
+                          .detail_line_count = 2,
+                          .total = {20, 1},
+                          .form_physical_lines = 24,
+                          .characters_per_inch = 10};
         layout.order_info[OrderInfoField::order_number] = {3, 1};
         layout.detail_columns[SlipColumn::product_code] = 1;
         return layout;
@@ -48,8 +51,16 @@ TEST_F(PickSlips, TheStandardForm) {
              {19, in_columns({{54, "P.O. Date   : Mar 15/96"}})},
              {21, in_columns({{4, "Delivery: FOB"}, {36, "Ship Via: Truck"}, {80, "Salesrep: JS"}})},
              {22, in_columns({{4, "PST: Extra"}, {24, "Terms: Net 30"}, {48, "Instruction: Rush"}})},
-             {25, in_columns({{4, "PRODUCT"}, {26, "D E S C R I P T I O N"}, {64, "BIN"}, {73, "ORDERED"}, {83, "SHIPPED"}})},
-             {26, in_columns({{4, "------------"}, {19, repeated('-', 35)}, {62, "--------"}, {73, "-------"}, {83, "-------"}})},
+             {25, in_columns({{4, "PRODUCT"},
+                              {26, "D E S C R I P T I O N"},
+                              {64, "BIN"},
+                              {73, "ORDERED"},
+                              {83, "SHIPPED"}})},
+             {26, in_columns({{4, "------------"},
+                              {19, repeated('-', 35)},
+                              {62, "--------"},
+                              {73, "-------"},
+                              {83, "-------"}})},
              {27, in_columns({{4, "BOLT"}, {19, "Carriage bolt"}, {62, "A-17"}, {78, "10"}, {86, "2.50"}})},
              {28, in_columns({{19, "Handle with care"}, {83, ""}})},
              {29, in_columns({{19, "Down payment $     20.00"}})},
@@ -74,7 +85,8 @@ TEST_F(PickSlips, EachProductLineHasItsOwnPagesAndEveryFormKeepsItsLength) {
                                       {.description = "About the bolt"}},
                                      [](DocumentHeader& header) { header.deposit_or_restocking = 5; });
     const auto page = [](const std::string& number, std::map<int, std::string> lines) {
-        lines[1] = in_columns({{32, "P I C K   S L I P"}}) + (number.empty() ? "" : blanks(21) + "Page  " + number);
+        lines[1] =
+            in_columns({{32, "P I C K   S L I P"}}) + (number.empty() ? "" : blanks(21) + "Page  " + number);
         lines[2] = in_columns({{35, "Depot Copy"}});
         lines[3] = "Our Order   : 1001\b\bSalesrep: JS";
         lines[4] = "PRODUCT";
@@ -111,21 +123,27 @@ TEST_F(PickSlips, PricesAndExtensions) {
     const auto lines = lay_out(print(order, "I\r"));
     EXPECT_THAT(std::vector(lines.begin() + 5, lines.begin() + 10),
                 testing::ElementsAre("NUT     12.3456       12.35", "NUT       17.54       35.08",
-                                     "NUT        2.50         N/C", "           0.00    Included", "NUT        2.50"));
+                                     "NUT        2.50         N/C", "           0.00    Included",
+                                     "NUT        2.50"));
 }
 
 TEST_F(PickSlips, AWorkOrderHasItsOwnWordsAndNoFoot) {
     shared.company_name = "ZURVO KEMPT LTD.";
     const std::string printed = print(company.order("ACME", {{.item = "NUT", .ordered = 1}}), "I\r");
     EXPECT_THAT(lay_out(printed), Contains(in_columns({{40, "W O R K   O R D E R"}})));
-    EXPECT_THAT(printed, testing::AllOf(HasSubstr("Reference: "), HasSubstr("  DATE  "), Not(HasSubstr("Shipper"))));
+    EXPECT_THAT(printed,
+                testing::AllOf(HasSubstr("Reference: "), HasSubstr("  DATE  "), Not(HasSubstr("Shipper"))));
 }
 
 TEST_F(PickSlips, SerialNumbersFollowTheirLine) {
-    company.change_header(INVENTOR(station), [](InventoryControl& control) { control.serial_tracking = "Y"; });
+    company.change_header(INVENTOR(station),
+                          [](InventoryControl& control) { control.serial_tracking = "Y"; });
     company.add_serial("NUT", {.serial_number = "L7"});
-    company.add_serial("NUT", {.serial_number = "L7", .order_number = "1001", .order_qty = -3,
-                               .serial_status = SerialStatus::on_order, .source_code = "IV"});
+    company.add_serial("NUT", {.serial_number = "L7",
+                               .order_number = "1001",
+                               .order_qty = -3,
+                               .serial_status = SerialStatus::on_order,
+                               .source_code = "IV"});
     const auto lines = lay_out(print(company.order("ACME", {{.item = "NUT", .ordered = 3}}), "I\r"));
     EXPECT_EQ(lines.at(27), in_columns({{22, "L7"}}));
     EXPECT_EQ(lines.at(28), in_columns({{23, "3"}}));

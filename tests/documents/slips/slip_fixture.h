@@ -26,7 +26,8 @@ inline std::string form_bytes(int length, std::map<int, std::string> lines) {
 /// A company with the standard slips at 12 characters per inch.
 struct SlipTest : CompanyTest {
     SlipTest() {
-        for (const Form form : {Form::picking_slip, Form::packing_slip}) set_layout(form, standard_form(form, 12, "C"));
+        for (const Form form : {Form::picking_slip, Form::packing_slip})
+            set_layout(form, standard_form(form, 12, "C"));
     }
 
     void set_layout(Form form, const FormLayout& layout) {

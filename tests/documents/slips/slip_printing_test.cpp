@@ -14,7 +14,8 @@ struct SlipPrinting : SlipTest {
     }
 
     void allow_labels() {
-        company.change_header(ARINVNUM(station), [](InvoicingOptions& options) { options.set_print_labels(true); });
+        company.change_header(ARINVNUM(station),
+                              [](InvoicingOptions& options) { options.set_print_labels(true); });
     }
 
     const Script all_pick_slips = {{"p'I'ck", "I{end}"}, confirm, ready};
@@ -23,7 +24,8 @@ struct SlipPrinting : SlipTest {
 TEST_F(SlipPrinting, WhichDocumentsARequestTakes) {
     const auto late = order("ACME", [](DocumentHeader& header) { header.order_number = "2000"; });
     const auto april = order("BAKER", [](DocumentHeader& header) { header.ship_date = "960402"; });
-    const auto printed = order("ACME", [](DocumentHeader& header) { header.status = DocumentStatus::printed_order; });
+    const auto printed =
+        order("ACME", [](DocumentHeader& header) { header.status = DocumentStatus::printed_order; });
     const auto invoice = company.invoice("ACME", {{.item = "NUT", .ordered = 1}});
     company.credit_note("ACME", {{.item = "NUT", .ordered = 1}});
     company.order("ACME", {});
@@ -38,8 +40,10 @@ TEST_F(SlipPrinting, WhichDocumentsARequestTakes) {
     EXPECT_EQ(selected({.order_numbers = {"     1", "  1999"}}), Records{april});
     EXPECT_EQ(selected({.by_ship_date = true, .ship_dates = {"960401", "960402"}}), Records{april});
     EXPECT_EQ(selected({.reprint = true}), (Records{april, printed, late}));
-    EXPECT_EQ(selected({.kind = SlipKind::packing_slip, .reprint = true}), (Records{april, printed, invoice, late}));
-    EXPECT_EQ(selected({.kind = SlipKind::confirmation, .reprint = true}, "  5000"), (Records{april, printed, late}));
+    EXPECT_EQ(selected({.kind = SlipKind::packing_slip, .reprint = true}),
+              (Records{april, printed, invoice, late}));
+    EXPECT_EQ(selected({.kind = SlipKind::confirmation, .reprint = true}, "  5000"),
+              (Records{april, printed, late}));
 }
 
 TEST_F(SlipPrinting, TheScreenFromTheMenu) {
@@ -67,10 +71,11 @@ TEST_F(SlipPrinting, TheScreenFromTheMenu) {
 
 TEST_F(SlipPrinting, TheWayBackDependsOnTheCaller) {
     const auto record = order("ACME");
-    for (const auto& [caller, next, left_as] : std::vector<std::array<std::string, 3>>{{"OEHD", "OEHD", "OEDC"},
-                                                                                       {"OELN", "MENU", "OEDC"},
-                                                                                       {"JBLN", "OEHD", "OEDC"},
-                                                                                       {"JBMN", "OEHD", "JBMN"}}) {
+    for (const auto& [caller, next, left_as] :
+         std::vector<std::array<std::string, 3>>{{"OEHD", "OEHD", "OEDC"},
+                                                 {"OELN", "MENU", "OEDC"},
+                                                 {"JBLN", "OEHD", "OEDC"},
+                                                 {"JBMN", "OEHD", "JBMN"}}) {
         company.hand_over(record);
         shared.set_calling_program(caller);
         EXPECT_EQ(run("OESL", OESL, {{"p'I'ck", "{esc}"}}), next);
@@ -101,7 +106,8 @@ TEST_F(SlipPrinting, NothingIsMarkedWhenTheJobIsNotDelivered) {
 TEST_F(SlipPrinting, EscMarksWhatWasPrintedButNotAnOrderPostedMeanwhile) {
     const auto posted = order("ACME"), printed = order("BAKER"), left = order("ACME");
     const auto post = [&] {
-        company.change_document(posted, [](DocumentHeader& header) { header.status = DocumentStatus::invoice; });
+        company.change_document(posted,
+                                [](DocumentHeader& header) { header.status = DocumentStatus::invoice; });
     };
     run("OESL", OESL, all_pick_slips + Script{{"customer [BAKER ] number [  1002]", "{esc}", post, true}});
 
@@ -117,7 +123,10 @@ TEST_F(SlipPrinting, LabelsStartAgainUntilTheyAreInLine) {
     company.hand_over(order("BAKER", [](DocumentHeader& header) { header.carton_count = 4; }));
     const auto on_paper = [&] { EXPECT_EQ(ports.jobs.size(), 2U); };
     run("OESL", OESL,
-        {{"p'I'ck", "IY\r"}, confirm, ready, ready,
+        {{"p'I'ck", "IY\r"},
+         confirm,
+         ready,
+         ready,
          {"How many cartons ? 4", "\r\r"},
          {"Are the labels correct", "N", on_paper},
          {"How many cartons ? 4", "\t1\r"},
