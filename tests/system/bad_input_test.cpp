@@ -1,0 +1,188 @@
+// Seeded nonsense, typed and stored. TORVANEK_ROUNDS sets how many seeds each program gets.
+
+#include <cstdlib>
+#include <random>
+#include <set>
+
+#include "platform/signals.h"
+#include "records/customers/customer_files.h"
+#include "records/orders/documents.h"
+#include "suite/bad_input.h"
+#include "suite/programs/menu_entries.h"
+#include "tests/support/audit.h"
+#include "tests/support/sample_station.h"
+
+namespace torvanek {
+namespace {
+
+constexpr RecordNumber open_order = 6;
+constexpr int keys_a_round = 700;
+
+int rounds() {
+    const char* wanted = std::getenv("TORVANEK_ROUNDS");
+    return wanted != nullptr ? std::atoi(wanted) : 4;
+}
+
+/// Types mostly what gets a clerk further, so that the nonsense reaches deep into the programs.
+class Monkey {
+public:
+    explicit Monkey(int seed) : random_(seed) {}
+
+    Key operator()() {
+        if (++typed_ > keys_a_round) throw Interrupted{};
+        while (keys_.empty()) think();
+        const Key key = keys_.front();
+        keys_.pop_front();
+        return key;
+    }
+
+private:
+    int below(std::size_t limit) { return static_cast<int>(random_() % limit); }
+
+    void think() {
+        constexpr std::array words = {"ANCHOR", "BAYVW", "BAYVW1", "CASH", "SENECA", "GULL", "NEW", "CLEAT-6", "NON",
+                                      "OUTBOARD-10", "JACKET", "ROPE-12", "SCREW-8", "RADIO-VHF", "J9601", "4100",
+                                      "01", "02", "??", "0", "1", "3", "25", ".5", "-7", "9999999999", "960320", ""};
+        constexpr std::string_view letters = "YYYYYYYNNN  1234567890ABCDEFIOPSL?*.-";
+        const int kind = below(100);
+        if (kind < 48) {
+            keys_.push_back(key_enter);
+        } else if (kind < 72) {
+            keys_.push_back(Key(letters[below(letters.size())]));
+        } else if (kind < 86) {
+            for (char character : "\t" + std::string(words[below(words.size())]) + "\r") keys_.push_back(Key(character));
+        } else if (kind < 96) {
+            keys_.push_back(Key(key_up + below(key_shell - key_up + 1)));
+        } else {
+            keys_.push_back(kind < 99 ? key_escape : key_backspace);
+        }
+    }
+
+    std::mt19937 random_;
+    std::deque<Key> keys_;
+    int typed_ = 0;
+};
+
+/// Cuts a data file short, empties it, or overwrites some of it with numbers that are not numbers, negative
+/// counts, and links to the first records, which make chains loop.
+std::string damaged(std::string bytes, std::mt19937& random) {
+    const std::array<std::string, 5> patches = {std::string(8, '\xFF'), {'\2', '\0'}, {'\3', '\0', '\0', '\0'},
+                                                "\x7F\x7F\x7F\x7F", std::string(4, '\0')};
+    if (bytes.empty() || random() % 12 == 0) return bytes.substr(0, random() % 3 * bytes.size() / 3);
+    for (std::size_t count = 1 + random() % (1 + bytes.size() / 150); count > 0; --count) {
+        const std::string& patch = patches[random() % patches.size()];
+        bytes.replace(random() % bytes.size(), patch.size(), patch);
+    }
+    return bytes;
+}
+
+/// The sample company after some work: three invoices, a posted credit note, and two open orders.
+struct BusyCompany : SampleTest {
+    BusyCompany() {
+        const auto entered = [](const std::string& code, const std::string& item, const Step& saving) {
+            return Script{{"Enter customer code", code + "\r"},
+                          {"", "{esc}"},
+                          {"Are the entries correct", "Y"},
+                          {"Are you invoicing jobs", "N"},
+                          {"Use 'NON' for non stock item.", item + enter(2) + "4" + enter(4) + "{esc}"},
+                          {"Are the entries correct", "Y{esc}"},
+                          saving};
+        };
+        const auto order = [&](const std::string& code, const std::string& item) { return entered(code, item, {"Save order", "2"}); };
+        const auto from_menu = [&](const std::string& key, const Script& documents) {
+            return Script{{main_menu, key}} + documents + Script{{"Enter customer code", "{esc}"}};
+        };
+        work(from_menu("1", order("ANCHOR", "CLEAT-6") + order("SENECA", "PUMP-BILGE") + order("BAYVW1", "VARNISH")) +
+             from_menu("2", entered("ANCHOR", "CLEAT-6", {"Save credit note", "1"})) +
+             Script{{main_menu, "4"}, {"No backorders", " " + enter(7) + "Y"}, {"A total of", " "}} +
+             from_menu("1", order("ANCHOR", "VARNISH") + order("GULL", "CLEAT-6")) + Script{exit_from_menu});
+    }
+};
+
+class BadInput : public BusyCompany, public testing::WithParamInterface<const char*> {
+protected:
+    /// Lets the monkey loose in the program, on a copy of the company, and starts it again whenever it returns to
+    /// the menu.
+    void run_monkey(TestStation& clerk, const TemporaryFolder& copy, int seed) {
+        const std::string code = GetParam();
+        const DocumentHeader order = IVTOP(station).read(open_order);
+        const RecordNumber customer = find_customer(CustomerFiles(station), order.customer_code)->record;
+        programs["MENU"] = [&, starts = 0](Station& own) mutable {
+            if (++starts > keys_a_round) return Handover(suite::end_of_work);
+            own.files.close_all();
+            const Handover next = suite::prepare_start(own.shared, code, code == "OEHD" && starts % 3 == 0 ? "CN" : "IV");
+            if (code == "OELN" || code == "OEPS" || code == "OEDP") {
+                own.shared.set_calling_program("OEHD");
+                own.shared.order_record = open_order;
+                own.shared.customer_record = own.shared.billto_record = customer;
+                own.shared.existing_order = true;
+            }
+            return next;
+        };
+        clerk.terminal.then_keys = Monkey(seed);
+        try {
+            suite::run_station(clerk.station, suite::prepare_startup(suite::read_company_texts(copy.path()), {}), programs);
+        } catch (const Interrupted&) {
+        }
+    }
+
+    void copy_company(const TemporaryFolder& copy) {
+        std::filesystem::copy(folder.path(), copy.path());
+        copy.write("company.ini", texts.files.at("company.ini"));
+    }
+};
+
+TEST_P(BadInput, RandomKeysLeaveSoundBooks) {
+    for (int seed = 1; seed <= rounds(); ++seed) {
+        const TemporaryFolder copy;
+        copy_company(copy);
+        TestStation clerk(copy.path());
+        EXPECT_NO_THROW(run_monkey(clerk, copy, seed)) << "seed " << seed << '\n' << picture_of(clerk.station.screen);
+        EXPECT_THAT(audit(clerk.station), testing::IsEmpty()) << "seed " << seed;
+    }
+}
+
+TEST_P(BadInput, DamagedFilesAtWorstEndInAClearError) {
+    for (int seed = 1; seed <= 2 * rounds(); ++seed) {
+        const TemporaryFolder copy;
+        copy_company(copy);
+        std::mt19937 random(seed);
+        const std::set<std::filesystem::path> files(std::filesystem::directory_iterator(copy.path()), {});
+        for (const auto& file : files) {
+            const std::string name = file.filename();
+            if (name.ends_with(".RND") && random() % 5 == 0) copy.write(name, damaged(copy.read(name), random));
+        }
+        TestStation clerk(copy.path());
+        try {
+            run_monkey(clerk, copy, seed);
+        } catch (const Fault& fault) {
+            EXPECT_EQ(fault.code, ErrorCode::damaged_file) << "seed " << seed << ": " << fault.what();
+        } catch (const suite::BadInput&) {
+            // The master program has refused the damaged division table.
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << "seed " << seed << ": " << error.what() << '\n' << picture_of(clerk.station.screen);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, BadInput,
+                         testing::Values("OEHD", "OELN", "OEDP", "OEPS", "OEPB", "OESL", "OEDC", "OEFM", "OECT", "OEIT",
+                                         "OEAJ", "OEQR", "OEKR", "OEOS", "OEBK", "OEMG", "OEBG", "OERT", "OERF", "OEMN", "OEDU"),
+                         [](const auto& program) { return program.param; });
+
+TEST_F(BusyCompany, ADamagedAmountIsNeverPosted) {
+    const std::size_t line = IVTOP(station).read(open_order).first_line_record - 1;
+    std::string lines = folder.read("IVBODY.RND");
+    for (std::size_t field : {offsetof(DocumentLine, unit_price), offsetof(DocumentLine, extension)}) {
+        lines.replace(line * sizeof(DocumentLine) + field, sizeof(Double), sizeof(Double), '\xFF');
+    }
+    folder.write("IVBODY.RND", lines);
+    const std::string ledger = folder.read("GLBKET03.RND");
+
+    EXPECT_THROW(work({{main_menu, "4"}, {"No backorders", " " + enter(7) + "Y"}}), Fault);
+    EXPECT_TRUE(IVTOP(station).read(open_order).is_open());
+    EXPECT_EQ(folder.read("GLBKET03.RND"), ledger);
+}
+
+}  // namespace
+}  // namespace torvanek
