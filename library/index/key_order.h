@@ -21,19 +21,22 @@ public:
     std::optional<IndexEntry> first() const { return seek(SPLOWKEY, {}); }
     std::optional<IndexEntry> last() const { return seek(SPHIGKEY, after_last(index_)); }
     std::optional<IndexEntry> above(std::string_view key) const {
-        return seek(SPLOWKEY, after_key(index_, key));
+        return seek(SPLOWKEY, after_key(index_, key), [&](std::string_view other) { return other > key; });
     }
     std::optional<IndexEntry> below(std::string_view key) const {
-        return seek(SPHIGKEY, before_key(index_, key));
+        return seek(SPHIGKEY, before_key(index_, key), [&](std::string_view other) { return other < key; });
     }
     std::optional<IndexEntry> at_or_above(std::string_view key) const {
         return seek(SPLOWKEY, before_key(index_, key));
     }
 
 private:
-    std::optional<IndexEntry> seek(decltype(SPLOWKEY)& walk, WalkPosition position) const {
+    /// `is_beyond` keeps a walk from going round in circles in an index that damage has left unsorted.
+    std::optional<IndexEntry> seek(decltype(SPLOWKEY)& walk, WalkPosition position,
+ const std::function<bool(std::string_view)>& is_beyond = {}) const {
         while (const auto step = walk(index_, position)) {
             const IndexEntry entry = {step->key, step->record};
+            if (is_beyond && !is_beyond(entry.key)) continue;
             if (entry.live() && (!test_ || test_(entry))) return entry;
         }
         return {};
