@@ -33,7 +33,7 @@ public:
 private:
     /// `is_beyond` keeps a walk from going round in circles in an index that damage has left unsorted.
     std::optional<IndexEntry> seek(decltype(SPLOWKEY)& walk, WalkPosition position,
- const std::function<bool(std::string_view)>& is_beyond = {}) const {
+                                   const std::function<bool(std::string_view)>& is_beyond = {}) const {
         while (const auto step = walk(index_, position)) {
             const IndexEntry entry = {step->key, step->record};
             if (is_beyond && !is_beyond(entry.key)) continue;

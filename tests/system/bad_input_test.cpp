@@ -1,5 +1,7 @@
 // Seeded nonsense, typed and stored. TORVANEK_ROUNDS sets how many seeds each program gets.
 
+#include "suite/bad_input.h"
+
 #include <cstdlib>
 #include <random>
 #include <set>
@@ -7,7 +9,6 @@
 #include "platform/signals.h"
 #include "records/customers/customer_files.h"
 #include "records/orders/documents.h"
-#include "suite/bad_input.h"
 #include "suite/programs/menu_entries.h"
 #include "tests/support/audit.h"
 #include "tests/support/sample_station.h"
@@ -40,9 +41,11 @@ private:
     int below(std::size_t limit) { return static_cast<int>(random_() % limit); }
 
     void think() {
-        constexpr std::array words = {"ANCHOR", "BAYVW", "BAYVW1", "CASH", "SENECA", "GULL", "NEW", "CLEAT-6", "NON",
-                                      "OUTBOARD-10", "JACKET", "ROPE-12", "SCREW-8", "RADIO-VHF", "J9601", "4100",
-                                      "01", "02", "??", "0", "1", "3", "25", ".5", "-7", "9999999999", "960320", ""};
+        constexpr std::array words = {
+            "ANCHOR",  "BAYVW", "BAYVW1",      "CASH",   "SENECA",     "GULL",    "NEW",
+            "CLEAT-6", "NON",   "OUTBOARD-10", "JACKET", "ROPE-12",    "SCREW-8", "RADIO-VHF",
+            "J9601",   "4100",  "01",          "02",     "??",         "0",       "1",
+            "3",       "25",    ".5",          "-7",     "9999999999", "960320",  ""};
         constexpr std::string_view letters = "YYYYYYYNNN  1234567890ABCDEFIOPSL?*.-";
         const int kind = below(100);
         if (kind < 48) {
@@ -50,7 +53,8 @@ private:
         } else if (kind < 72) {
             keys_.push_back(Key(letters[below(letters.size())]));
         } else if (kind < 86) {
-            for (char character : "\t" + std::string(words[below(words.size())]) + "\r") keys_.push_back(Key(character));
+            for (char character : "\t" + std::string(words[below(words.size())]) + "\r")
+                keys_.push_back(Key(character));
         } else if (kind < 96) {
             keys_.push_back(Key(key_up + below(key_shell - key_up + 1)));
         } else {
@@ -66,8 +70,11 @@ private:
 /// Cuts a data file short, empties it, or overwrites some of it with numbers that are not numbers, negative
 /// counts, and links to the first records, which make chains loop.
 std::string damaged(std::string bytes, std::mt19937& random) {
-    const std::array<std::string, 5> patches = {std::string(8, '\xFF'), {'\2', '\0'}, {'\3', '\0', '\0', '\0'},
-                                                "\x7F\x7F\x7F\x7F", std::string(4, '\0')};
+    const std::array<std::string, 5> patches = {std::string(8, '\xFF'),
+                                                {'\2', '\0'},
+                                                {'\3', '\0', '\0', '\0'},
+                                                "\x7F\x7F\x7F\x7F",
+                                                std::string(4, '\0')};
     if (bytes.empty() || random() % 12 == 0) return bytes.substr(0, random() % 3 * bytes.size() / 3);
     for (std::size_t count = 1 + random() % (1 + bytes.size() / 150); count > 0; --count) {
         const std::string& patch = patches[random() % patches.size()];
@@ -88,11 +95,14 @@ struct BusyCompany : SampleTest {
                           {"Are the entries correct", "Y{esc}"},
                           saving};
         };
-        const auto order = [&](const std::string& code, const std::string& item) { return entered(code, item, {"Save order", "2"}); };
+        const auto order = [&](const std::string& code, const std::string& item) {
+            return entered(code, item, {"Save order", "2"});
+        };
         const auto from_menu = [&](const std::string& key, const Script& documents) {
             return Script{{main_menu, key}} + documents + Script{{"Enter customer code", "{esc}"}};
         };
-        work(from_menu("1", order("ANCHOR", "CLEAT-6") + order("SENECA", "PUMP-BILGE") + order("BAYVW1", "VARNISH")) +
+        work(from_menu("1", order("ANCHOR", "CLEAT-6") + order("SENECA", "PUMP-BILGE") +
+                                order("BAYVW1", "VARNISH")) +
              from_menu("2", entered("ANCHOR", "CLEAT-6", {"Save credit note", "1"})) +
              Script{{main_menu, "4"}, {"No backorders", " " + enter(7) + "Y"}, {"A total of", " "}} +
              from_menu("1", order("ANCHOR", "VARNISH") + order("GULL", "CLEAT-6")) + Script{exit_from_menu});
@@ -101,8 +111,8 @@ struct BusyCompany : SampleTest {
 
 class BadInput : public BusyCompany, public testing::WithParamInterface<const char*> {
 protected:
-    /// Lets the monkey loose in the program, on a copy of the company, and starts it again whenever it returns to
-    /// the menu.
+    /// Lets the monkey loose in the program, on a copy of the company, and starts it again whenever it
+    /// returns to the menu.
     void run_monkey(TestStation& clerk, const TemporaryFolder& copy, int seed) {
         const std::string code = GetParam();
         const DocumentHeader order = IVTOP(station).read(open_order);
@@ -110,7 +120,8 @@ protected:
         programs["MENU"] = [&, starts = 0](Station& own) mutable {
             if (++starts > keys_a_round) return Handover(suite::end_of_work);
             own.files.close_all();
-            const Handover next = suite::prepare_start(own.shared, code, code == "OEHD" && starts % 3 == 0 ? "CN" : "IV");
+            const Handover next =
+                suite::prepare_start(own.shared, code, code == "OEHD" && starts % 3 == 0 ? "CN" : "IV");
             if (code == "OELN" || code == "OEPS" || code == "OEDP") {
                 own.shared.set_calling_program("OEHD");
                 own.shared.order_record = open_order;
@@ -121,7 +132,8 @@ protected:
         };
         clerk.terminal.then_keys = Monkey(seed);
         try {
-            suite::run_station(clerk.station, suite::prepare_startup(suite::read_company_texts(copy.path()), {}), programs);
+            suite::run_station(clerk.station,
+                               suite::prepare_startup(suite::read_company_texts(copy.path()), {}), programs);
         } catch (const Interrupted&) {
         }
     }
@@ -137,7 +149,8 @@ TEST_P(BadInput, RandomKeysLeaveSoundBooks) {
         const TemporaryFolder copy;
         copy_company(copy);
         TestStation clerk(copy.path());
-        EXPECT_NO_THROW(run_monkey(clerk, copy, seed)) << "seed " << seed << '\n' << picture_of(clerk.station.screen);
+        EXPECT_NO_THROW(run_monkey(clerk, copy, seed)) << "seed " << seed << '\n'
+                                                       << picture_of(clerk.station.screen);
         EXPECT_THAT(audit(clerk.station), testing::IsEmpty()) << "seed " << seed;
     }
 }
@@ -150,7 +163,8 @@ TEST_P(BadInput, DamagedFilesAtWorstEndInAClearError) {
         const std::set<std::filesystem::path> files(std::filesystem::directory_iterator(copy.path()), {});
         for (const auto& file : files) {
             const std::string name = file.filename();
-            if (name.ends_with(".RND") && random() % 5 == 0) copy.write(name, damaged(copy.read(name), random));
+            if (name.ends_with(".RND") && random() % 5 == 0)
+                copy.write(name, damaged(copy.read(name), random));
         }
         TestStation clerk(copy.path());
         try {
@@ -160,14 +174,16 @@ TEST_P(BadInput, DamagedFilesAtWorstEndInAClearError) {
         } catch (const suite::BadInput&) {
             // The master program has refused the damaged division table.
         } catch (const std::exception& error) {
-            ADD_FAILURE() << "seed " << seed << ": " << error.what() << '\n' << picture_of(clerk.station.screen);
+            ADD_FAILURE() << "seed " << seed << ": " << error.what() << '\n'
+                          << picture_of(clerk.station.screen);
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, BadInput,
-                         testing::Values("OEHD", "OELN", "OEDP", "OEPS", "OEPB", "OESL", "OEDC", "OEFM", "OECT", "OEIT",
-                                         "OEAJ", "OEQR", "OEKR", "OEOS", "OEBK", "OEMG", "OEBG", "OERT", "OERF", "OEMN", "OEDU"),
+                         testing::Values("OEHD", "OELN", "OEDP", "OEPS", "OEPB", "OESL", "OEDC", "OEFM",
+                                         "OECT", "OEIT", "OEAJ", "OEQR", "OEKR", "OEOS", "OEBK", "OEMG",
+                                         "OEBG", "OERT", "OERF", "OEMN", "OEDU"),
                          [](const auto& program) { return program.param; });
 
 TEST_F(BusyCompany, ADamagedAmountIsNeverPosted) {
