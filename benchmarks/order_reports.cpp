@@ -1,4 +1,5 @@
 #include <cmath>
+#include <stdexcept>
 
 #include "benchmarks/support/measure.h"
 #include "records/statistics/profit_record.h"
@@ -17,6 +18,8 @@ constexpr int quarter = full / 4;
 constexpr int lines_per_document = 5;
 constexpr int customers = 1000;
 constexpr int items = 2000;
+/// In bytes: more than headings and totals alone.
+constexpr std::uintmax_t smallest_job = 100'000;
 
 std::string customer_code(int number) {
     return "C" + std::to_string(number * 7 % customers);
@@ -50,7 +53,8 @@ struct OrderFiles : WithFolder, TestStation {
                                  .bill_to_code = same_customer,
                                  .order_date = today,
                                  .ship_date = today,
-                                 .invoice_date = today};
+                                 .invoice_date = today,
+                                 .salesrep_code = "JS"};
         std::vector<DocumentLine> lines;
         for (int line = 0; line < lines_per_document; ++line) {
             lines.push_back({.item_code = item_code(number / 3 * lines_per_document + line),
@@ -78,7 +82,14 @@ struct OrderFiles : WithFolder, TestStation {
         clerk.station.shared.set_calling_program(code);
         // The printer is confirmed, and the backlog's many messages are read.
         clerk.terminal.then_keys = [] { return Key(' '); };
-        return timed([&] { clerk.run(code, program, {{"bill to code to start", answers + "Y"}}); });
+        const Cost cost = timed([&] {
+            clerk.run(code, program, {{"bill to code to start", answers + "Y"}});
+        });
+        const std::filesystem::path job = folder.path() / clerk.station.printer.last_delivery();
+        if (!std::filesystem::is_regular_file(job) || std::filesystem::file_size(job) < smallest_job)
+            throw std::runtime_error(std::string(code) + " did not list the documents.");
+        std::filesystem::remove(job);
+        return cost;
     }
 
     Cost read_every_record() const {
