@@ -19,16 +19,15 @@ using Walk = std::vector<WalkStep>;
 
 /// From the menu to the options at the end of line entry.
 const Walk order_entered = {
-        {"Enter or change orders?", {"1"}},
-        {"Enter customer code:", {"ANCHOR", "Enter"}},
-        {"Enter division:", {"Escape"}},
-        {"Are the entries correct", {"Y"}},
-        {"Are you invoicing jobs", {"N"}},
-        {"Use 'NON' for non stock item.",
-         {"CLEAT-6", "Enter", "Enter", "4", "Enter", "Enter", "Enter", "Enter"}},
-        {"50.00", {"Escape"}},
-        {"Are the entries correct", {"Y"}},
-        {"Overall discount %:", {"Escape"}},
+    {"Enter or change orders?", {"1"}},
+    {"Enter customer code:", {"ANCHOR", "Enter"}},
+    {"Enter division:", {"Escape"}},
+    {"Are the entries correct", {"Y"}},
+    {"Are you invoicing jobs", {"N"}},
+    {"Use 'NON' for non stock item.", {"CLEAT-6", "Enter", "Enter", "4", "Enter", "Enter", "Enter", "Enter"}},
+    {"50.00", {"Escape"}},
+    {"Are the entries correct", {"Y"}},
+    {"Overall discount %:", {"Escape"}},
 };
 
 /// Takes the executable, on a new sample company, through the steps and out of the menu.
@@ -98,25 +97,37 @@ TEST(WalkThrough, EachOfTheTwentyProgramsStartsAndLeadsBackToTheMenu) {
     };
     const Walk pricing_programs = {
         {menu, {"6"}},
-        {pricing, {"1"}}, {"Start Product", {"Escape"}},
-        {pricing, {"2"}}, {"Page", {"Escape"}},
-        {pricing, {"3"}}, {"Specify bill to code to start", {"Escape"}},
-        {pricing, {"4"}}, {"Please specify", {"Escape"}},
-        {pricing, {"5"}}, {"Please specify", {"Escape"}},
+        {pricing, {"1"}},
+        {"Start Product", {"Escape"}},
+        {pricing, {"2"}},
+        {"Page", {"Escape"}},
+        {pricing, {"3"}},
+        {"Specify bill to code to start", {"Escape"}},
+        {pricing, {"4"}},
+        {"Please specify", {"Escape"}},
+        {pricing, {"5"}},
+        {"Please specify", {"Escape"}},
         {pricing, {"6"}},
     };
     const Walk report_programs = {
         {menu, {"7"}},
-        {reports, {"1"}}, {"Outstanding Orders Report", {"Escape"}},
-        {reports, {"3"}}, {"Orders Booked Report", {"Escape"}},
-        {reports, {"5"}}, {"Order Backlog Report", {"Escape"}},
-        {reports, {"6"}}, {"Returns Reporting", {"Escape"}},
-        {reports, {"7"}}, {"Reference Sheets", {"Escape"}},
-        {reports, {"8"}}, {"Modify duty rebates data base", {"Escape"}},
+        {reports, {"1"}},
+        {"Outstanding Orders Report", {"Escape"}},
+        {reports, {"3"}},
+        {"Orders Booked Report", {"Escape"}},
+        {reports, {"5"}},
+        {"Order Backlog Report", {"Escape"}},
+        {reports, {"6"}},
+        {"Returns Reporting", {"Escape"}},
+        {reports, {"7"}},
+        {"Reference Sheets", {"Escape"}},
+        {reports, {"8"}},
+        {"Modify duty rebates data base", {"Escape"}},
         {reports, {"9"}},
         {menu, {"0"}},
     };
-    walk(TemporaryFolder(), {order_entered, deposited_and_posted, main_programs, pricing_programs, report_programs});
+    walk(TemporaryFolder(),
+         {order_entered, deposited_and_posted, main_programs, pricing_programs, report_programs});
 }
 
 }  // namespace
