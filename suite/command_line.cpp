@@ -32,6 +32,8 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments) {
             command.overrides.push_back(value("NAME=VALUE"));
         } else if (argument.starts_with('-')) {
             throw BadInput(argument, "there is no such option; --help lists them");
+        } else if (argument.empty()) {
+            throw BadInput("the name of the company folder is empty");
         } else if (command.folder) {
             throw BadInput(argument, "only one company folder can be given");
         } else {

@@ -1,5 +1,7 @@
 #include "suite/launch.h"
 
+#include <algorithm>
+#include <cctype>
 #include <iostream>
 
 #include "library/error_trap.h"
@@ -19,6 +21,13 @@ namespace fs = std::filesystem;
 constexpr int failed = 1;
 constexpr int refused = 2;
 constexpr int signalled = 128;
+
+/// The reason quotes what was given, which must neither break the line nor command the terminal.
+std::string one_line(std::string reason) {
+    std::ranges::replace_if(
+        reason, [](unsigned char byte) { return std::iscntrl(byte) != 0; }, '?');
+    return reason;
+}
 
 /// However this ends, the station empties the log if it can, and the terminal is put back.
 void run_on_terminal(Startup startup) {
@@ -56,7 +65,7 @@ int launch(const std::vector<std::string>& arguments) {
         obey(parse_command_line(arguments));
         return 0;
     } catch (const BadInput& bad) {
-        std::cerr << "torvanek: " << bad.what() << '\n';
+        std::cerr << "torvanek: " << one_line(bad.what()) << '\n';
         return refused;
     } catch (const Fault& fault) {
         std::cerr << '\n' << error_report(fault) << '\n' << fault.what() << '\n';

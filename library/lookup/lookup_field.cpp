@@ -110,7 +110,7 @@ private:
             return true;
         }
         if (blank_accepted() || contains(code_, "?") || may_enter_new_codes()) return true;
-        if (field_.program == "OECT" && code_ == "END   ") return true;
+        if (code_ == "END   " && is_left_with_end()) return true;
         if (code_ != "CASH  ") {
             offer(nearest());
             station_.screen.bell();
@@ -129,6 +129,8 @@ private:
         constexpr std::array programs = {"LDPT", "PYPT", "RCPT", "MTPT", "OEHD", "RQTH", "JBQU"};
         return std::ranges::count(programs, field_.program) > 0;
     }
+
+    bool is_left_with_end() const { return field_.program == "OECT" || field_.program == "OEMN"; }
 
     std::optional<IndexEntry> nearest() const {
         const auto lower = keys_.below(code_), higher = keys_.above(code_);

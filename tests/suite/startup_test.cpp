@@ -49,6 +49,7 @@ TEST_F(Starting, BadOptionsAreRefusedWithTheReason) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--fast"}, "--fast: there is no such option"},
         {{"--start"}, "--start: a program's code must follow"},
+        {{""}, "the name of the company folder is empty"},
         {{"one", "two"}, "two: only one company folder"},
         {{"--set", "colour=red"}, "--set colour=red: there is no setting 'colour'"},
         {{"--set", "user_level"}, "name = value"},

@@ -90,6 +90,7 @@ TEST_F(StartAndExit, BadInputGetsOneLineAndWritesNothing) {
     const std::pair<std::string, std::string> cases[] = {
         {"--set user_level=9 < /dev/null", "torvanek: standard input and output must be a terminal"},
         {"--set current_division=7", "torvanek: --set current_division=7: the company has no division '7'"},
+        {"--set \"$(printf 'a\\nb=1')\"", "torvanek: --set a?b=1: there is no setting 'a?b'"},
         {"nowhere", "torvanek: nowhere: No such file or directory"},
     };
     for (const auto& [arguments, line] : cases) {

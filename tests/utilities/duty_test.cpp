@@ -87,6 +87,17 @@ TEST_F(DutyRebates, ACreationThatDoesNotFinishLeavesTheOldFile) {
     EXPECT_EQ(folder.read("IVDUTY03.RND"), old_file);
 }
 
+TEST_F(DutyRebates, ALinkBeyondTheDocumentsEndsTheChainAndALoopIsDamage) {
+    invoice("ACME", {{.item = "SAW", .ordered = 3}});
+    company.change_document(2, [](DocumentHeader& header) { header.next_order_record = 9; });
+    create();
+    EXPECT_EQ(rebates().size(), 1U);
+
+    company.change_document(2, [](DocumentHeader& header) { header.next_order_record = 2; });
+    EXPECT_THROW(run("OEDU", OEDU, {{"Duty Rebates Menu", "1\r\rY"}}), Fault);
+    EXPECT_EQ(rebates().size(), 1U);
+}
+
 TEST_F(DutyRebates, CorrectionChangesOnlyWhatIsConfirmed) {
     act("2", {{"Duty rebates file is empty.", " "}});
     invoice("ACME", {{.item = "PUMP", .ordered = 18}, {.description = "S/N A1"}});

@@ -120,7 +120,7 @@ TEST_F(Margins, AChangeGoesIntoTheRecordAsItStandsUnderTheLocksAndIntoTheMonth) 
               {"Enter invoice number:", "5001\r\t970210", lock},
               {"    50.00", "\t55.5\r\r\t9\r\r\t120\r"},
               {"Are the above correct", "Y"},
-              {customer.sees, "{esc}"}});
+              {customer.sees, "end\r"}});
 
     const ProfitRecord profit = arprof.read(2);
     EXPECT_EQ(profit.document_total, 146);

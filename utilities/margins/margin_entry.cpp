@@ -33,7 +33,8 @@ std::optional<LookupEntry> ask_customer(Station& station, const Catalogue& custo
         show_margin_document(station, "", "");
         station.screen.print({prompt_row, 11}, "Enter bill to code:        -");
         const LookupEntry customer =
-            SPSCROLL(station, customers, {.at = {prompt_row, 31}, .description_at = {prompt_row, 40}});
+            SPSCROLL(station, customers,
+                     {.at = {prompt_row, 31}, .description_at = {prompt_row, 40}, .program = "OEMN"});
         blank_row(station, prompt_row);
         if (customer.key == key_escape || trim_right(customer.code) == end_word) return {};
         if (customer.key == key_enter && customer.found()) return customer;

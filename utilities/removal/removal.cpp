@@ -6,6 +6,7 @@
 
 #include "platform/files/update.h"
 #include "records/customers/customer_files.h"
+#include "records/customers/first_order.h"
 #include "records/orders/documents.h"
 
 namespace torvanek::utilities {
@@ -109,13 +110,11 @@ private:
     std::map<RecordNumber, ChainEnds> chains_;
 };
 
-void relink_customers(const ARCUSTS& arcusts, const NewOrderFiles& new_files) {
-    for (auto [record, customer] : arcusts.all()) {
+void relink_customers(Station& station, const NewOrderFiles& new_files) {
+    for (const auto& [record, customer] : ARCUSTS(station).all()) {
         const RecordNumber first = new_files.first_document_of(record);
-        if (customer.first_order == first && customer.removal_work_link == 0) continue;
-        customer.first_order = first;
-        customer.removal_work_link = 0;
-        arcusts.write(record, customer);
+        if (customer.first_order != first || customer.removal_work_link != 0)
+            write_first_order(station, record, first);
     }
 }
 
@@ -148,7 +147,7 @@ void remove_documents(Station& station, std::string_view cut_off, const RemovalP
         if (!lines.empty()) new_files.add(document, lines, customer);
     }
     new_files.write_counts();
-    relink_customers(customers.arcusts, new_files);
+    relink_customers(station, new_files);
     update.commit();
 }
 

@@ -100,8 +100,8 @@ private:
             const auto current = rows_.begin() + (cursor_.row() - 1);
             if (key == key_delete_line) {
                 rows_.erase(current);
-            } else if (key == key_insert_line && count() < pages.most_rows) {
-                rows_.emplace(current);
+            } else if (key == key_insert_line) {
+                if (count() < pages.most_rows) rows_.emplace(current);
             } else {
                 *current = row;
             }
