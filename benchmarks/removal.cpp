@@ -14,9 +14,16 @@ constexpr int lines_each = 5;
 struct FullOrderFiles : WithFolder, TestStation {
     explicit FullOrderFiles(int customers) : TestStation(folder.path()) {
         Company company(station);
-        const auto code_of = [=](int number) { return "C" + std::to_string(number % customers); };
-        for (int number = 0; number < customers; ++number)
-            company.add_customer({.customer_code = code_of(number)});
+        // The codes ascend, and come behind those that the index already has.
+        const auto code_of = [=](int number) { return "Z" + std::to_string(10'000 + number % customers); };
+        const ARCUSTS arcusts(station);
+        const ARINDEX arindex(station);
+        for (int number = 0; number < customers; ++number) {
+            const std::string code = code_of(number);
+            company.updating({arcusts, arindex}, [&] {
+                arindex.append({code, arcusts.append({.customer_code = code, .bill_to_code = code})});
+            });
+        }
 
         const IVTOP ivtop(station);
         const IVBODY ivbody(station);
@@ -55,13 +62,16 @@ struct FullOrderFiles : WithFolder, TestStation {
 
 int main(int argc, char** argv) {
     using namespace torvanek;
-    const FullOrderFiles spread(1000), one_customer(1);
+    const FullOrderFiles spread(1000), one_customer(1), customer_each(documents);
 
     Measurements measurements;
     measurements.add("floor", [&] { return spread.read_every_record(); });
     measurements.add("removal", [&] { return spread.remove(); });
     measurements.add("removal, one customer", [&] { return one_customer.remove(); });
-    for (const char* name : {"removal", "removal, one customer"}) {
+    // Only the first run finds the customers' links changed.
+    measurements.add(
+        "removal, a customer each", [&] { return customer_each.remove(); }, 1);
+    for (const char* name : {"removal", "removal, one customer", "removal, a customer each"}) {
         measurements.at_most_times(name, 8, "floor");
         measurements.at_most_megabytes(name, 32);
     }

@@ -1,7 +1,9 @@
 #include "utilities/removal/removal.h"
 
 #include <set>
+#include <tuple>
 
+#include "records/customers/customer_files.h"
 #include "records/orders/documents.h"
 #include "tests/support/company_test.h"
 #include "utilities/utilities_menu.h"
@@ -96,6 +98,17 @@ TEST_F(Removal, CarriesOverADocumentOfAnUnknownCustomerWithTheBell) {
     EXPECT_EQ(terminal.bells, 1);
     EXPECT_EQ(company.lines(2).size(), 3U);
     EXPECT_EQ(company.customer("ACME").first_order, 0);
+}
+
+TEST_F(Removal, LinksTheDocumentsOfACustomerInTheOverflowIndex) {
+    const CustomerFiles customers(station);
+    company.updating({customers.arover, customers.arcusts}, [&] {
+        std::ignore = add_customer(customers, {.customer_code = "NEW", .bill_to_code = "NEW"});
+    });
+    printed_invoice_of(company, "ACME");
+    company.order("NEW", three_lines);
+    remove_up_to_today(station);
+    EXPECT_EQ(company.customer("NEW").first_order, 2);
 }
 
 TEST_F(Removal, WaitsUntilNoOtherStationHasTheOrderFilesOpen) {

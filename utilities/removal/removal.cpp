@@ -12,24 +12,18 @@
 namespace torvanek::utilities {
 namespace {
 
-/// Customers by code, each sought in the indexes only once.
-class KnownCustomers {
-public:
-    explicit KnownCustomers(const CustomerFiles& files) : files_(files) {}
-
-    /// 0 for a code that is in neither index.
-    RecordNumber record_of(const Text<6>& code) {
-        const auto [known, is_new] = records_.try_emplace(code, 0);
-        if (is_new) {
-            if (const auto customer = find_customer(files_, code)) known->second = customer->record;
+/// The record of every code in the two indexes, read in one pass: full files would take thousands of
+/// searches.
+std::map<Text<6>, RecordNumber> records_by_code(const CustomerFiles& customers) {
+    std::map<Text<6>, RecordNumber> records;
+    for (const IndexFile& index : {IndexFile(customers.arindex), IndexFile(customers.arover)}) {
+        for (int number = 1, count = index.count(); number <= count; ++number) {
+            if (const IndexEntry entry = index.entry(number); entry.live())
+                records.try_emplace(entry.key, entry.record);
         }
-        return known->second;
     }
-
-private:
-    const CustomerFiles& files_;
-    std::map<Text<6>, RecordNumber> records_;
-};
+    return records;
+}
 
 /// The order files that take the place of the old ones. Only the ends of each customer's chain are kept in
 /// memory, so a document costs the same however many its customer has.
@@ -137,11 +131,12 @@ void remove_documents(Station& station, std::string_view cut_off, const RemovalP
     const IVBODY ivbody(station);
     Update update(station.files, {customers.arcusts, sole_use(ivtop), sole_use(ivbody)});
 
-    KnownCustomers known(customers);
+    const auto known = records_by_code(customers);
     NewOrderFiles new_files(update, ivtop, ivbody);
     for (const auto& [record, document] : ivtop.all()) {
         if (is_removed(document, cut_off, firm)) continue;
-        const RecordNumber customer = known.record_of(document.customer_code);
+        const RecordNumber customer =
+            known.contains(document.customer_code) ? known.at(document.customer_code) : 0;
         progress(document, customer > 0);
         const DocumentLines lines = live_lines(ivbody, document);
         if (!lines.empty()) new_files.add(document, lines, customer);
