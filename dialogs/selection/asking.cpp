@@ -34,7 +34,8 @@ Key ask_until_accepted(std::string offered, const std::function<Entry(std::strin
 }
 
 SelectionField only_if(std::function<bool()> condition, SelectionField field, std::function<void()> instead) {
-    return [=](Key onward) {
+    return [condition = std::move(condition), field = std::move(field),
+            instead = std::move(instead)](Key onward) {
         if (condition()) return field(onward);
         if (instead) instead();
         return onward;
@@ -42,7 +43,7 @@ SelectionField only_if(std::function<bool()> condition, SelectionField field, st
 }
 
 SelectionField followed_by(SelectionField field, std::function<void()> action) {
-    return [=](Key onward) {
+    return [field = std::move(field), action = std::move(action)](Key onward) {
         const Key key = field(onward);
         if (key != key_escape) action();
         return key;

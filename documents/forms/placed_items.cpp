@@ -62,6 +62,7 @@ std::vector<PlacedItem> heading_items(const FormLayout& layout, const HeadingTex
 std::vector<DetailItem> detail_items(const FormLayout& layout, Form form) {
     const int count = form == Form::invoice ? int{InvoiceColumn::count} : int{SlipColumn::count};
     std::vector<DetailItem> items;
+    items.reserve(count);
     for (int field = 0; field < count; ++field) items.push_back({layout.detail_columns[field], field});
     SPSTHEA2(items);
     std::erase_if(items, [](const DetailItem& item) { return item.column <= 0; });

@@ -117,7 +117,7 @@ Entry type_date(Station& station, const DateField& field, std::string_view date)
         if (!accept(station, field.mode, text.date())) continue;
         if (key != key_lookup) return {text.date(), key};
 
-        const Entry picked = pick_from_calendar(station, text.date());
+        Entry picked = pick_from_calendar(station, text.date());
         text = DateText(picked.text);
         show_field(station, field.at, text);
         if (accept(station, field.mode, picked.text)) return picked;

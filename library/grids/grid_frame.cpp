@@ -84,7 +84,7 @@ private:
 }  // namespace
 
 std::vector<int> SPGDBODY(Station& station, const GridFrame& grid) {
-    const std::vector<int> value_columns = draw_headings(station, grid.heading_line);
+    std::vector<int> value_columns = draw_headings(station, grid.heading_line);
     std::vector<int> widths;
     int total = 0;
     for (const GridColumn& column : grid.columns) {
@@ -109,7 +109,7 @@ std::vector<int> SPGDBODY(Station& station, const GridFrame& grid) {
 }
 
 std::vector<int> SPGDHALF(Station& station, const LabelBox& box) {
-    const std::vector<int> value_columns = draw_headings(station, box.heading_line);
+    std::vector<int> value_columns = draw_headings(station, box.heading_line);
     FrameRows frame(station, {box.top_row, 1}, {box.label_width, screen_width - 3 - box.label_width});
     frame.top();
     frame.empty(static_cast<int>(box.labels.size()));

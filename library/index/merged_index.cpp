@@ -28,7 +28,7 @@ struct ListSource {
 /// The entry that a walk in this direction has just left behind.
 int whole_position(float position, int count, Direction direction) {
     constexpr float largest_position = 1e9F;
-    if (!(position > 0 && position <= largest_position)) return 0;
+    if (position <= 0 || position > largest_position) return 0;
     const float whole = direction == up ? std::floor(position) : std::ceil(position);
     return std::min(static_cast<int>(whole), count + 1);
 }

@@ -29,6 +29,7 @@ void draw_item_box(Station& station) {
     constexpr std::array<std::string_view, 7> headings = {
         " Product Code ", " U/M ", " On Hand ", " Commit. ", "Back Ord.", " On Ord. ", "  Substitute By "};
     std::vector<int> widths;
+    widths.reserve(std::size(headings));
     for (const std::string_view heading : headings) widths.push_back(length_of(heading));
 
     const SHAREDBLOCK& shared = station.shared;

@@ -53,7 +53,7 @@ std::string Painter::paint(const Screen& screen) {
 
 std::string Painter::start_afresh() {
     started_ = true;
-    const std::string blank_window = "\x1b[?25l\x1b[0m\x1b[H\x1b[2J";
+    std::string blank_window = "\x1b[?25l\x1b[0m\x1b[H\x1b[2J";
     if (window_fits()) return blank_window;
     return blank_window + left("Please enlarge this window to 80 by 24.", window_.columns);
 }

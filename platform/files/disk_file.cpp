@@ -73,7 +73,7 @@ void DiskFile::swap_contents(DiskFile& other) noexcept {
 }
 
 DataFolder::DataFolder(std::filesystem::path path, Disk& disk)
-    : path_(absolute(path.empty() ? "." : path).lexically_normal()), disk_(disk) {}
+    : path_(absolute(path.empty() ? "." : std::move(path)).lexically_normal()), disk_(disk) {}
 
 std::optional<std::string> DataFolder::find_name(std::string_view path) const {
     std::string spelled(path);

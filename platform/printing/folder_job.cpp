@@ -25,7 +25,7 @@ long long highest_number(const fs::path& folder, const std::string& port) {
     const std::string prefix = port + "-";
     int highest = 0;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
+        std::string name = entry.path().filename().string();
         int number = 0;
         if (name.starts_with(prefix))
             std::from_chars(name.data() + prefix.size(), name.data() + name.size(), number);
@@ -70,7 +70,7 @@ public:
 private:
     std::string take_next_name() const {
         for (long long number = highest_number(folder_, setting_.port) + 1;; ++number) {
-            const std::string name = job_name(setting_.port, number);
+            std::string name = job_name(setting_.port, number);
             if (give_name(draft_, folder_ / name)) return name;
         }
     }

@@ -63,6 +63,7 @@ private:
         const bool alone =
             std::ranges::none_of(figures_.lines.rows, [&](const RowTotals& row) { return has_sales(row); });
         std::vector<double> weights;
+        weights.reserve(charges.size());
         for (const ChargeFigures& charge : charges) weights.push_back(alone ? charge.taxes.tax2_included : 0);
         const auto deductions = shares_of(figures_.taxes.tax2_included, weights);
 

@@ -21,6 +21,7 @@ void draw_progress_table(Station& station) {
     const std::vector<std::string_view> titles = {"  Bill  ",       "  Ship  ",     "  Start Item  ",
                                                   "   End Item   ", "  Original  ", "  Adjusted  "};
     std::vector<int> widths;
+    widths.reserve(std::size(titles));
     for (const std::string_view title : titles) widths.push_back(length_of(title));
     const FramePieces sides = {shared.box_vertical, ' ', shared.box_vertical, shared.box_vertical};
     const FramePieces rows[] = {

@@ -51,7 +51,7 @@ bool qualifies(const SpecialPrice& row, const QuotedSelection& selection) {
 
 std::string key_of(const Numbered<SpecialPrice>& numbered, QuotedOrder order, ItemFinder& find_item) {
     const auto& [record, row] = numbered;
-    const std::string deliver_to = deliver_to_code(row).str();
+    std::string deliver_to = deliver_to_code(row).str();
     switch (order) {
         case QuotedOrder::item: return row.from_item.str() + deliver_to;
         case QuotedOrder::bin_location:

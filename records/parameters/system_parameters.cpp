@@ -46,6 +46,7 @@ void load_division_table(Station& station, Caller caller) {
         sysparam.damaged("its division count is impossible", caller);
 
     std::vector<DivisionRecord> divisions;
+    divisions.reserve(count);
     for (int i = 0; i < count; ++i)
         divisions.push_back(sysparam.read_as<DivisionRecord>(first_division_record + i, caller));
     station.shared.division_records = std::move(divisions);

@@ -10,7 +10,7 @@ namespace {
 
 /// These take their text off the front of `rest`.
 std::string take_up_to(char stop, std::string_view& rest) {
-    const std::string taken(rest.substr(0, rest.find(stop)));
+    std::string taken(rest.substr(0, rest.find(stop)));
     rest.remove_prefix(taken.size());
     return taken;
 }

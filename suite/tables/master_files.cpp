@@ -34,6 +34,7 @@ public:
 
     std::vector<IndexEntry> index() const {
         std::vector<IndexEntry> entries;
+        entries.reserve(rows_.size());
         for (const auto& [key, row] : rows_) entries.push_back({key, record_of(row)});
         return entries;
     }

@@ -103,6 +103,7 @@ void draw_margin_table(Station& station) {
 
     const std::vector<std::string> titles = headings(station.shared.country_code);
     std::vector<int> widths;
+    widths.reserve(std::size(titles));
     for (const std::string& title : titles) widths.push_back(length_of(title));
     draw_frame(station, widths);
 
