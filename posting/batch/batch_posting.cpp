@@ -58,6 +58,8 @@ Handover post_batch(Station& station) {
         return {"OEDC"};
     }
     shared.billto_record = shared.customer_record = shared.order_record = shared.body_record = 0;
+    // Nothing is printed, and header entry would take the mark for a job.
+    shared.job_record = 0;
     show_progress(station, status_row,
                   one_step ? "Loading order update program. Please wait ..."
                            : "Returning to order entry menu. Please wait ...");

@@ -161,6 +161,7 @@ TEST_F(BatchPosting, EndsWithoutPosting) {
     const auto order = company.order("ACME", ten_bolts);
     EXPECT_EQ(one_step(order, {{"Start with order number '1001'.", "{esc}"}}), "OEHD");
     EXPECT_EQ(shared.order_record, 0);
+    EXPECT_EQ(shared.job_record, 0);
 
     shared.user_level = "3";
     const Script asked = {{"Will use the next available invoice number.", "N"},
