@@ -25,14 +25,13 @@ std::string option_key(const Screen& screen, std::string_view option) {
 
 Clerk::Clerk(const Station& station, Journal& journal, const Shift& shift)
     : station_(station), journal_(journal), shift_(shift) {
-    for (const char* message :
-         {"changed at another station", "No detail has been entered", "Back ordered", "Already has",
-          "Too many deposits", "Exceeded credit limit", "Run utility to remove paid", "No backorders", "Document was not posted"}) {
+    for (const char* message : {"changed at another station", "No detail has been entered", "Back ordered",
+                                "Already has", "Too many deposits", "Exceeded credit limit",
+                                "Run utility to remove paid", "No backorders", "Document was not posted"}) {
         always("", message, " ");
     }
-    learn("MENU", "Order Entry and Invoicing Menu", [this] {
-                           return off_duty() ? "0" : std::string(1, "11111345"[up_to(8) - 1]);
-                       });
+    learn("MENU", "Order Entry and Invoicing Menu",
+          [this] { return off_duty() ? "0" : std::string(1, "11111345"[up_to(8) - 1]); });
     learn_header_entry();
     learn_line_entry();
     learn_posting();
@@ -60,15 +59,14 @@ void Clerk::learn_header_entry() {
     // A window goes ahead of the questions that it leaves in sight.
     at_random("OEHD", "Update order", {"1", "1", "1", "2", "2", "3", "4", "5"});
     learn("OEHD", "Enter customer code", [this]() -> std::string {
-                           if (off_duty() || up_to(8) == 1) return "{esc}";
-                           return std::array{"ACME\r", "DEPOT\r", "BAKER\r"}[up_to(3) - 1];
-                       });
+        if (off_duty() || up_to(8) == 1) return "{esc}";
+        return std::array{"ACME\r", "DEPOT\r", "BAKER\r"}[up_to(3) - 1];
+    });
     at_random("OEHD", "scroll through existing", {"\tEND\r", "\tEND\r", "{f3}\r", "{f3}\r", "{f4}\r"});
     learn("OEHD", "Enter division", [this] { return fill_in_header(); });
     learn("OEHD", "Are the entries correct", [this] {
-                           return attempt(station_.shared.existing_order ? Deed::changed : Deed::entered,
-                                          mark(), "Y");
-                       });
+        return attempt(station_.shared.existing_order ? Deed::changed : Deed::entered, mark(), "Y");
+    });
     learn("OEHD", "want to delete", [this] { return attempt(Deed::deleted, "deleted", "Y"); });
     at_random("OEHD", "Wish to update the body", {"Y", "Y", "N"});
     always("OEHD", "Wish to process this order now", "N");
@@ -76,9 +74,8 @@ void Clerk::learn_header_entry() {
 
 void Clerk::learn_line_entry() {
     learn("OELN", "Save order", [this] {
-                           return attempt(Deed::lines_saved, typed_lines_,
-                                          std::string(1, "122456"[up_to(6) - 1]));
-                       });
+        return attempt(Deed::lines_saved, typed_lines_, std::string(1, "122456"[up_to(6) - 1]));
+    });
     always("OELN", "Are the entries correct", "Y");
     always("OELN", "Overall discount %", "{esc}");
     learn("OELN", "Use 'NON' for non stock item", [this] { return replace_lines(); });
@@ -92,9 +89,8 @@ void Clerk::learn_posting() {
     // The mark goes in as the weight, and what is short is back-ordered.
     learn("OEPS", "Wish to post", [this] { return attempt(Deed::posted, mark(), "Y"); });
     at_random("OEPS", "Print this", {"Y", "N"});
-    learn("OEPS", "typed manually", [this] {
-                           return up_to(2) == 1 ? "N" : attempt(Deed::printed, "printed", "Y");
-                       });
+    learn("OEPS", "typed manually",
+          [this] { return up_to(2) == 1 ? "N" : attempt(Deed::printed, "printed", "Y"); });
     // A back order on which nothing has been shipped yet is an invoice for nothing.
     always("OEPS", "Didn't post to GL", " ");
     always("OEPS", "Correct", "Y");

@@ -10,7 +10,17 @@
 
 namespace torvanek::stations {
 
-enum class Deed { entered, changed, lines_saved, deleted, deposit_taken, posted, batch_posted, slip_printed, printed };
+enum class Deed {
+    entered,
+    changed,
+    lines_saved,
+    deleted,
+    deposit_taken,
+    posted,
+    batch_posted,
+    slip_printed,
+    printed
+};
 
 /// One try at saving something. Its times are places in the journal, which orders those of all stations.
 struct Attempt {
