@@ -42,7 +42,9 @@ Figures calculate(const Sale& sale) {
     const double subtotal = cents(figures.lines.line_total + figures.charges.charges_total);
     figures.document_total = cents(subtotal + figures.taxes.tax2_added + figures.taxes.tax1);
     figures.sales_total = cents(figures.lines.line_total + figures.charges.sales_charges);
-    figures.payment = cents(figures.document_total - (sale.rules.records_payments ? sale.deposit() : 0));
+    // An invoice for nothing leaves the bank, and so the deposit, alone.
+    const bool uses_deposit = sale.rules.records_payments && figures.document_total != 0;
+    figures.payment = cents(figures.document_total - (uses_deposit ? sale.deposit() : 0));
 
     figures.distribution = build_distribution(sale, figures);
     return figures;

@@ -50,9 +50,7 @@ void LedgerPosting::post(const Account& account, const BudgetSlot& slot, double 
         balance = FNROUND(FNROUNDCVD(balance, 2) + amount, 2);
     }
     glbudget_.write(slot.budget_record, budget);
-
     posted_any_ = true;
-    ledger_balance_ = FNROUND(ledger_balance_ + amount, 2);
 }
 
 void LedgerPosting::use_up_numbers() const {

@@ -44,9 +44,6 @@ public:
 
     bool posted_any() const { return posted_any_; }
 
-    /// The debits less the credits so far, to the cent.
-    double ledger_balance() const { return ledger_balance_; }
-
 private:
     void use_up_numbers() const;
     void link(PeriodBalance& period, RecordNumber entry) const;
@@ -57,7 +54,6 @@ private:
     PostingSource source_;
     LedgerEntry common_;
     bool posted_any_ = false;
-    double ledger_balance_ = 0;
 };
 
 }  // namespace torvanek

@@ -147,6 +147,13 @@ TEST_F(SinglePosting, ThePaymentOfAnInvoiceWithADepositIsWhatTheBankGets) {
     expect_sound_books(company);
 }
 
+TEST_F(SinglePosting, AnInvoiceForNothingThatIsMarkedPaidLeavesTheDepositStanding) {
+    const auto order = company.order("ACME", {{.item = "NON", .ordered = 1, .price = 0}},
+                                     [](DocumentHeader& header) { header.deposit_or_restocking = 40; });
+    post_single(order, {.paid = "Y"}, {message("Didn't post to GL.")});
+    EXPECT_EQ(company.receivables("ACME").at(1).amount, 0);
+}
+
 TEST_F(SinglePosting, ACashSaleIsAlwaysPaidEvenOfChargesAloneAndLeavesNoReceivable) {
     const auto order =
         company.order("CASH", {}, [](DocumentHeader& header) { header.charge_lines[0] = freight(20); });

@@ -81,9 +81,7 @@ struct Ledger : CompanyTest {
         company.updating({glbudget, glbket}, [&] {
             LedgerPosting posting(glbudget, glbket, source);
             posting.post(bank, bank.budget_slots[0], amount, "Acme Hardware");
-            EXPECT_EQ(posting.ledger_balance(), amount);
             posting.post(sales, sales.budget_slots[0], -amount, "");
-            EXPECT_EQ(posting.ledger_balance(), 0);
         });
     }
 
