@@ -34,6 +34,7 @@ std::optional<pid_t> start(const ChildProcess& child) {
 
     std::vector<std::string> words = child.words;
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

@@ -65,15 +65,15 @@ Key ask_from_list(SelectionScreen& screen, const ListKind& kind, const PickQuest
 
 }  // namespace
 
-SelectionField division_field(SelectionScreen& screen, PickQuestion question, CodeFilter& division) {
+SelectionField division_field(SelectionScreen& screen, const PickQuestion& question, CodeFilter& division) {
     return [&screen, question, &division](Key onward) {
         return ask_from_list(screen, divisions, question, division_list(screen.station().shared), division,
                              onward);
     };
 }
 
-SelectionField profit_center_field(SelectionScreen& screen, PickQuestion question, const CodeFilter& division,
-                                   CodeFilter& profit_center) {
+SelectionField profit_center_field(SelectionScreen& screen, const PickQuestion& question,
+                                   const CodeFilter& division, CodeFilter& profit_center) {
     return [&screen, question, &division, &profit_center](Key onward) {
         const PickList list =
             division.all() ? PickList{} : profit_center_list(screen.station().shared, division.code);
@@ -81,7 +81,7 @@ SelectionField profit_center_field(SelectionScreen& screen, PickQuestion questio
     };
 }
 
-SelectionField sales_rep_field(SelectionScreen& screen, PickQuestion question, PickList reps,
+SelectionField sales_rep_field(SelectionScreen& screen, const PickQuestion& question, PickList reps,
                                CodeFilter& rep) {
     return [&screen, question, reps = std::move(reps), &rep](Key onward) {
         return ask_from_list(screen, sales_reps, question, reps, rep, onward);

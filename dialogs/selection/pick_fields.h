@@ -22,14 +22,14 @@ struct PickQuestion {
     bool asked = true;
 };
 
-SelectionField division_field(SelectionScreen& screen, PickQuestion question, CodeFilter& division);
+SelectionField division_field(SelectionScreen& screen, const PickQuestion& question, CodeFilter& division);
 
 /// Offers the profit centres of `division` as that stands at each visit; none for all divisions.
-SelectionField profit_center_field(SelectionScreen& screen, PickQuestion question, const CodeFilter& division,
-                                   CodeFilter& profit_center);
+SelectionField profit_center_field(SelectionScreen& screen, const PickQuestion& question,
+                                   const CodeFilter& division, CodeFilter& profit_center);
 
 /// `reps` is a `sales_rep_list`.
-SelectionField sales_rep_field(SelectionScreen& screen, PickQuestion question, PickList reps,
+SelectionField sales_rep_field(SelectionScreen& screen, const PickQuestion& question, PickList reps,
                                CodeFilter& rep);
 
 }  // namespace torvanek

@@ -10,8 +10,8 @@ void set_up_labels(Station& station) {
     constexpr int longest_offered = 10;
     constexpr Position entry_at = {5, 18};
     const SYSPARAM sysparam(station);
-    std::string offered = label_length(sysparam);
-    if (value_of(offered) < 1 || value_of(offered) > longest_offered) offered = "1";
+    const std::string stored = label_length(sysparam);
+    const std::string offered = value_of(stored) < 1 || value_of(stored) > longest_offered ? "1" : stored;
 
     draw_titled_frame(station, {.title = "Set up Torvanek Shipping Labels"});
     station.screen.print({entry_at.row, 5}, "Label length");

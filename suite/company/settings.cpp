@@ -83,7 +83,7 @@ void store(Settings& settings, const Setting& setting, const std::string& value)
 std::string assign(Settings& settings, const std::vector<Setting>& table, const TextLine& line) {
     const auto equals = line.text.find('=');
     if (equals == std::string::npos) throw BadInput(line.place, "a setting is written as name = value");
-    const std::string name = trim(line.text.substr(0, equals));
+    std::string name = trim(line.text.substr(0, equals));
     const std::string value = trim(line.text.substr(equals + 1));
     const auto setting =
         std::find_if(table.begin(), table.end(), [&](const Setting& known) { return known.name == name; });
