@@ -21,7 +21,7 @@ constexpr int endless_form = 32000;
 
 constexpr Position file_prompt_at = {17, 7};
 constexpr int file_prompt_width = 68;
-constexpr Field file_name_field = {.at = {17, 45}, .length = 30, .upper = true};
+constexpr Field file_name_field = {.at = {17, 45}, .length = 30};
 
 void tell(Station& station, std::string_view message) {
     const SavedScreen covered(station.screen, whole_row(Screen::rows));
@@ -74,6 +74,32 @@ bool may_replace(Station& station, const std::string& name) {
                    {.row = file_prompt_at.row, .column = file_prompt_at.column});
 }
 
+/// A name keeps its case, and one that is not absolute is in the company folder.
+std::filesystem::path report_file_path(const Station& station, std::string name) {
+    std::ranges::replace(name, '\\', '/');
+    return station.folders.data / name;
+}
+
+/// A report never takes the place of the books, nor of what a station is working on.
+bool may_take_report(Station& station, const std::filesystem::path& file, const std::string& name) {
+    switch (report_file_use(station.folders.data, file)) {
+        case ReportFileUse::allowed: return true;
+        case ReportFileUse::company_file:
+            tell(station, "File '" + name + "' is one of the company's files.");
+            return false;
+        case ReportFileUse::open_at_a_station:
+            tell(station, "File '" + name + "' is open at a station.");
+            return false;
+    }
+    return false;
+}
+
+bool holds_something(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    return !error && size > 0;
+}
+
 void lead_to_named_file(Station& station) {
     const SavedScreen covered(station.screen, whole_row(file_prompt_at.row));
     while (true) {
@@ -84,10 +110,10 @@ void lead_to_named_file(Station& station) {
         record_file_name(station, name);
         if (name.empty()) continue;
 
-        std::string path = name;
-        std::ranges::replace(path, '\\', '/');
-        if (has_working_file(station, path) && !may_replace(station, name)) continue;
-        if (lead_to_file(station, station.folders.working / path, name)) return;
+        const std::filesystem::path file = report_file_path(station, name);
+        if (!may_take_report(station, file, name)) continue;
+        if (holds_something(file) && !may_replace(station, name)) continue;
+        if (lead_to_file(station, file, name)) return;
     }
 }
 

@@ -15,10 +15,12 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int number_digits = 6;
+constexpr std::string_view job_extension = ".prn";
 
 std::string job_name(const std::string& port, long long number) {
     const std::string digits = std::to_string(number);
-    return port + "-" + repeated('0', number_digits - length_of(digits)) + digits + ".prn";
+    return port + "-" + repeated('0', number_digits - length_of(digits)) + digits +
+           std::string(job_extension);
 }
 
 long long highest_number(const fs::path& folder, const std::string& port) {
@@ -83,6 +85,15 @@ private:
 };
 
 }  // namespace
+
+bool is_job_file_name(std::string_view name) {
+    if (name.starts_with(hidden_job_prefix)) return true;
+    const std::size_t dash = name.find('-');
+    if (dash == std::string_view::npos || !name.ends_with(job_extension)) return false;
+    const std::string_view digits = name.substr(dash + 1, name.size() - dash - 1 - job_extension.size());
+    return !digits.empty() &&
+           std::ranges::all_of(digits, [](char digit) { return digit >= '0' && digit <= '9'; });
+}
 
 std::unique_ptr<PrintJob> begin_folder_job(const PortSetting& setting, Caller caller) {
     return setting.attempt(caller, [&] {

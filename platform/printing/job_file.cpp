@@ -15,7 +15,8 @@ void check_call(long result) {
 
 std::filesystem::path hidden_job_name(const std::filesystem::path& folder) {
     std::random_device random;
-    return folder / (".job-" + std::to_string(random()) + "-" + std::to_string(random()));
+    return folder /
+           (std::string(hidden_job_prefix) + std::to_string(random()) + "-" + std::to_string(random()));
 }
 
 // Without O_NONBLOCK, the name of a pipe would hang the station.

@@ -10,6 +10,9 @@ namespace torvanek {
 /// Throws the `std::system_error` of `errno` when a system call has returned a negative `result`.
 void check_call(long result);
 
+/// How the names of jobs that are still growing begin.
+inline constexpr std::string_view hidden_job_prefix = ".job-";
+
 /// A name in `folder` that listings leave out and no other job has.
 std::filesystem::path hidden_job_name(const std::filesystem::path& folder);
 

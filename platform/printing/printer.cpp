@@ -21,6 +21,8 @@ void Printer::use_port(std::string_view port, Caller caller) {
 
 void Printer::use_file(const std::filesystem::path& file, Caller caller) {
     deliver(caller);
+    // Closed first, since it may be the one that is made anew.
+    report_file_.reset();
     report_file_ = create_report_file(file, caller);
 }
 

@@ -200,5 +200,27 @@ TEST_F(BusyCompany, ADamagedAmountIsNeverPosted) {
     EXPECT_EQ(folder.read("GLBKET03.RND"), ledger);
 }
 
+TEST_F(BusyCompany, AReportNeverTakesThePlaceOfTheBooks) {
+    const std::string documents = folder.read("IVTOP.RND");
+    work({{main_menu, "7"},
+          {"Invoicing Reports Menu", "8"},
+          {"Duty Rebates Menu", "3"},
+          {"starting date", enter(6) + "BY"},
+          {"Ready", "{f9}"},
+          {"Print to Screen", "OY"},
+          {"File name", "IVTOP.RND\r"},
+          {"File 'IVTOP.RND' is one of the company's files.", " "},
+          {"File name", "\tReports\\Duty.txt\r"},
+          {"File 'Reports\\Duty.txt' cannot be created.", " "},
+          {"File name", "\tDuty.txt\r"},
+          {"Reset to", " "},
+          {"Duty Rebates Menu", "4"},
+          {"Invoicing Reports Menu", "9"},
+          exit_from_menu});
+    EXPECT_EQ(folder.read("IVTOP.RND"), documents);
+    EXPECT_TRUE(folder.has("Duty.txt"));
+    EXPECT_THAT(audit(station), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace torvanek

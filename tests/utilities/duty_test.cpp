@@ -163,7 +163,7 @@ TEST_F(DutyRebates, BothListingsCanGoToAFileThatTheUserNames) {
     shared.printer_condensed_on = "narrow";
     act("3",
         {select('B'), {ready.sees, "{f9}"}, {"Print to Screen", "OY"}, {"File name", "duty.txt\r"}, ready});
-    const std::string report = desk.read("DUTY.TXT");
+    const std::string report = folder.read("duty.txt");
     EXPECT_THAT(report, HasSubstr("$    37.05"));
     EXPECT_EQ(report.find('\032'), report.size() - 3);
     EXPECT_TRUE(ports.jobs.empty());

@@ -205,21 +205,51 @@ TEST_F(DutyRebatesSetup, HasItsOwnPrintersAndPortsAndAsksWhetherTheChoiceIsRight
 }
 
 TEST_F(DutyRebatesSetup, AsksForANameUntilAReportFileIsOpen) {
-    create_directory(desk.path() / "OUT");
-    desk.write("KEPT", "Figures");
-    desk.write("OUT/DUTY.TXT", "Last month's longer report");
+    create_directory(folder.path() / "out");
+    folder.write("kept", "Figures");
+    folder.write("out/Duty.txt", "Last month's longer report");
     ready(choose("oy") + Script{{"File name (e.g. D:\\123\\INCOME91.WK1):", "\r"},
                                 {"File name", "kept\r", [&] { EXPECT_EQ(desk.read("REPORT.RND"), "\r\n"); }},
-                                {"File 'KEPT' exists, delete it (y/n)?", "n\tno\\where\r"},
-                                {"File 'NO\\WHERE' cannot be created.", " \tout\\duty.txt\r"},
+                                {"File 'kept' exists, delete it (y/n)?", "n\tno\\where\r"},
+                                {"File 'no\\where' cannot be created.", " \tout\\Duty.txt\r"},
                                 {"exists", "y"},
                                 {"Reset to 'Word Processing Printer' when finished. Press <space>", " "}});
     print_a_page();
-    EXPECT_EQ(desk.read("KEPT"), "Figures");
-    EXPECT_EQ(desk.read("OUT/DUTY.TXT"), "Report\r\n\x1A\r\n");
-    EXPECT_EQ(desk.read("REPORT.RND"), "OUT\\DUTY.TXT\r\n");
+    EXPECT_EQ(folder.read("kept"), "Figures");
+    EXPECT_EQ(folder.read("out/Duty.txt"), "Report\r\n\x1A\r\n");
+    EXPECT_EQ(desk.read("REPORT.RND"), "out\\Duty.txt\r\n");
     EXPECT_EQ(shared.printer_port, "LPT2");
     EXPECT_TRUE(ports.jobs.empty());
+}
+
+TEST_F(DutyRebatesSetup, NeverReplacesTheCompanysFilesNorAFileInUse) {
+    const TemporaryFolder elsewhere;
+    for (const std::string name : {"IVTOP.RND", "IVTOP.NEW", "UPDATES.LOG", "printed/LPT1-000001.prn"}) {
+        std::filesystem::create_directories((folder.path() / name).parent_path());
+        folder.write(name, "Books");
+    }
+    std::filesystem::create_symlink(folder.path() / "IVTOP.RND", elsewhere.path() / "orders.txt");
+    Files other_station(elsewhere.path(), disk, clock, station.trap);
+    other_station.open("ARCUSTS.RND", 10);
+    const std::string away = "../" + elsewhere.path().filename().string() + "/";
+    const std::string in_use = away + "ARCUSTS.RND";
+
+    Script script = choose("oy");
+    for (const std::string& name :
+         std::vector<std::string>{"IVTOP.RND", "ivtop.rnd", "IVTOP.NEW", "UPDATES.LOG",
+                                  "printed\\LPT1-000001.prn", away + "orders.txt"}) {
+        script.push_back({"File name", "\t" + name + "\r"});
+        script.push_back({"File '" + name + "' is one of the company's files.", " "});
+    }
+    script.push_back({"File name", "\t" + in_use + "\r"});
+    script.push_back({"File '" + in_use + "' is open at a station.", " "});
+    ready(script + Script{{"File name", "\tduty.txt\r"}, {"Reset to", " "}});
+    print_a_page();
+
+    for (const std::string name : {"IVTOP.RND", "IVTOP.NEW", "UPDATES.LOG", "printed/LPT1-000001.prn"})
+        EXPECT_EQ(folder.read(name), "Books") << name;
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "ivtop.rnd"));
+    EXPECT_EQ(folder.read("duty.txt"), "Report\r\n\x1A\r\n");
 }
 
 }  // namespace
