@@ -26,7 +26,9 @@ public:
     /// False when the user gives up.
     bool edit() {
         for (;;) {
-            while (act_on(edit_cell())) {
+            for (;;) {
+                const std::optional<Key> key = edit_cell();
+                if (key && !act_on(*key)) break;
             }
             window_.show(table_, cell_);
             const SavedScreen prompt(station_.screen, whole_row(prompt_row));
@@ -63,7 +65,8 @@ private:
         }
     }
 
-    Key edit_cell() {
+    /// Nothing when the cell refuses what was typed.
+    std::optional<Key> edit_cell() {
         const bool data = is_data(cell_);
         const Field field{.at = window_.show(table_, cell_),
                           .length = grid_.cell_width,
@@ -74,6 +77,11 @@ private:
         show_prompt();
         const auto [typed, key] = SPINPUT(station_, field, trim(table_.text(cell_)));
         const std::string text = data && !edits_data() ? "" : trim(typed);
+        if (const auto reason = data && grid_.refusal ? grid_.refusal(cell_, text) : std::nullopt) {
+            station_.screen.bell();
+            show_message(station_, *reason, prompt_row);
+            return std::nullopt;
+        }
         // Only a title can put a new row or column in use.
         if (table_.holds(cell_) || (!data && !text.empty())) table_.set(cell_, text);
         return key;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "library/grids/serial_table.h"
 #include "library/station.h"
@@ -39,6 +41,9 @@ struct SerialGrid {
     std::string over_message;
     /// On row 25 while a data cell is edited.
     std::string data_prompt;
+    /// Why a data cell may not hold the text typed into it, or nothing when it may. A refused cell beeps,
+    /// shows the reason on row 25 and is edited again with what it held.
+    std::function<std::optional<std::string>(TableCell cell, std::string_view text)> refusal;
 };
 
 /// Edits the table in a scrolling pop-up window. Nothing when the user gives up. Cells are neither padded nor

@@ -73,7 +73,8 @@ private:
     double ask_quantity(const GridCell& cell, Quantity which, double offered) {
         for (;;) {
             const bool has_serials = order_.serials && item_ && item_->first_serial > 0;
-            double quantity = has_serials ? SPOELN02(station_, *order_.serials, *item_, which) : 0;
+            double quantity =
+                has_serials ? SPOELN02(station_, *order_.serials, *item_, order_.header(), which) : 0;
             if (quantity == 0) quantity = edit_number(station_, cell, row_, offered).value;
             if (!quantity_limits.admit(quantity)) continue;
             show_cell(station_, cell, row_, quantity);

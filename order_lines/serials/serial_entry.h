@@ -7,7 +7,9 @@ namespace torvanek::order_lines {
 enum class Quantity { ordered, shipped };
 
 /// Lets the clerk spread a quantity over the item's serial numbers in stock, and keeps the result in `work`.
-/// Returns the sum; with 0 the quantity is still to be typed.
-double SPOELN02(Station& station, SerialWork& work, const Item& item, Quantity quantity);
+/// On an order, a number is refused where other documents hold it or it was sold. Returns the sum; with 0
+/// the quantity is still to be typed.
+double SPOELN02(Station& station, SerialWork& work, const Item& item, const DocumentHeader& header,
+                Quantity quantity);
 
 }  // namespace torvanek::order_lines

@@ -1,5 +1,9 @@
 #include "records/items/serials.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "library/common/rounding.h"
 #include "records/chains.h"
 
 namespace torvanek {
@@ -19,6 +23,39 @@ SerialRecords reserved_serials(const INSERIAL& inserial, const Item& item, const
                !serial.is_from_a_sale();
     });
     return serials;
+}
+
+bool SerialStanding::admits(double quantity) const {
+    if (quantity <= 0) return true;
+    if (in_stock <= 0) return on_order <= 0 && sold <= 0;
+    return FNROUND(quantity, 4) <= FNROUND(left(), 4);
+}
+
+SerialStanding standing_of(const SerialRecords& serials, const Text<16>& serial_number,
+                           const Text<16>& grid_column, const DocumentHeader& header) {
+    SerialStanding standing;
+    double invoiced = 0;
+    double credited = 0;
+    std::string sold_on;
+    for (const auto& [record, serial] : serials) {
+        if (serial.serial_number != serial_number || serial.grid_column != grid_column) continue;
+        const double ordered = std::abs(serial.order_qty.value());
+        const double shipped = std::abs(serial.invoiced_qty.value());
+        if (serial.is_in_stock()) standing.in_stock += std::max(serial.order_qty.value(), 0.0F);
+        if (!serial.is_from_a_sale()) continue;
+        if (serial.serial_status == SerialStatus::on_order && serial.order_number != header.number()) {
+            standing.on_order += std::max(ordered, shipped);
+            standing.held_by = "order " + serial.order_number.trimmed();
+        } else if (serial.serial_status == SerialStatus::invoiced) {
+            invoiced += shipped;
+            sold_on = serial.invoice_number.blank() ? "" : "invoice " + serial.invoice_number.trimmed();
+        } else if (serial.serial_status == SerialStatus::credited) {
+            credited += shipped;
+        }
+    }
+    standing.sold = std::max(invoiced - credited, 0.0);
+    if (standing.on_order <= 0 && standing.sold > 0) standing.held_by = sold_on;
+    return standing;
 }
 
 void free_serial(const INSERIAL& inserial, RecordNumber record) {

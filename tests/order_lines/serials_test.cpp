@@ -58,6 +58,25 @@ TEST_F(SerialEntry, NumbersAreReservedKeptAndGivenUpWithTheirLine) {
     expect_sound_books(company);
 }
 
+TEST_F(SerialEntry, ANumberThatAnotherOrderHoldsIsRefused) {
+    company.add_serial("BOLT", {.serial_number = "B2",
+                                .customer_code = "BAKER",
+                                .order_number = "  9999",
+                                .order_qty = -1,
+                                .serial_status = SerialStatus::on_order,
+                                .source_code = "IV"});
+    const int bells_before = terminal.bells;
+    enter_lines(Script{{"", "BOLT\r\r"},
+                       {"Enter quantity ordered.", "1\r"},
+                       {"B2 is on order 9999. Press <space> to continue.", " "},
+                       {"Enter quantity ordered.", "\r1\r"},
+                       {"Enter quantity shipped.", "\r\r\r\r"}} +
+                save);
+    EXPECT_EQ(terminal.bells, bells_before + 1);
+    EXPECT_EQ(company.open_lines("ACME"), (Lines{{"BOLT", 1, 1}}));
+    EXPECT_THAT(reserved("BOLT"), ElementsAre("A7 -1 -1"));
+}
+
 TEST_F(SerialEntry, AnItemOnTwoLinesOfACreditNoteIsLoadedOnce) {
     order = company.credit_note("ACME", {{.item = "BOLT", .ordered = 1}});
     enter_lines(two_bolts + finish("1"));

@@ -101,5 +101,97 @@ TEST_F(Items, SerialsAreReservedByNumberKindAndSource) {
         ElementsAre(at(4)));
 }
 
+TEST(SerialStanding, ANumberIsFreeOnlyForWhatOtherDocumentsAndSalesLeave) {
+    const auto stock = [](float quantity) {
+        return SerialRecord{.serial_number = "A",
+                            .order_qty = quantity,
+                            .serial_status = SerialStatus::in_stock,
+                            .source_code = "IN"};
+    };
+    const auto sale = [](SerialStatus status, const char* order, float ordered, float shipped,
+                         const char* source = "IV") {
+        return SerialRecord{.serial_number = "A",
+                            .order_number = order,
+                            .invoice_number = status == SerialStatus::invoiced ? "  5001" : "",
+                            .order_qty = ordered,
+                            .invoiced_qty = shipped,
+                            .serial_status = status,
+                            .source_code = source};
+    };
+    constexpr auto on_order = SerialStatus::on_order;
+    constexpr auto invoiced = SerialStatus::invoiced;
+    SerialRecord other_number = sale(on_order, "  1002", -1, -1);
+    other_number.serial_number = "B";
+
+    struct Case {
+        std::vector<SerialRecord> records;
+        double left;
+        std::string held_by;
+        /// The least that is refused; 0 for none.
+        double refused;
+    };
+    const std::vector<Case> cases = {
+        // The document's own reservation does not count against it.
+        {{stock(1), sale(on_order, "  1001", -1, -1)}, 1, "", 2},
+        {{stock(1), sale(on_order, "  1002", -1, 0)}, 0, "order 1002", 1},
+        {{stock(1), sale(on_order, "  1003", 0, -1, "PS")}, 0, "order 1003", 1},
+        {{stock(1), sale(invoiced, "  1002", -1, -1)}, 0, "invoice 5001", 1},
+        // Sold and taken back, it can be sold again.
+        {{stock(1), sale(invoiced, "  1002", -1, -1), sale(SerialStatus::credited, "  1004", 1, 1)},
+         1,
+         "",
+         2},
+        // What an invoice left short is free again, or on its back order.
+        {{stock(5), sale(invoiced, "  1002", -5, -3)}, 2, "invoice 5001", 3},
+        {{stock(5), sale(invoiced, "  1002", -5, -3), sale(on_order, "  1009", -2, 0)}, 0, "order 1009", 1},
+        // An unposted credit note, another number, or a record of the inventory module takes nothing.
+        {{stock(1), sale(SerialStatus::on_credit_note, "  1005", 1, 1), other_number,
+          sale(on_order, "  1002", -1, -1, "IN")},
+         1,
+         "",
+         2},
+        // Without a quantity in stock, a number is on one document at a time.
+        {{stock(0)}, 0, "", 0},
+        {{stock(0), sale(on_order, "  1002", -1, -1)}, -1, "order 1002", 1},
+    };
+    for (const Case& c : cases) {
+        SerialRecords serials;
+        for (const SerialRecord& record : c.records) serials.push_back({.fields = record});
+        const SerialStanding standing =
+            standing_of(serials, "A", "", {.status = DocumentStatus::order, .order_number = "  1001"});
+        SCOPED_TRACE(testing::PrintToString(c.left) + " " + c.held_by);
+        EXPECT_EQ(standing.left(), c.left);
+        EXPECT_EQ(standing.held_by, c.held_by);
+        EXPECT_TRUE(standing.admits(c.refused > 0 ? c.refused - 1 : 9));
+        if (c.refused > 0) {
+            EXPECT_FALSE(standing.admits(c.refused));
+        }
+    }
+}
+
+TEST(SerialStanding, TheSecondKeyTellsNumbersApart) {
+    const SerialRecords serials = {{.fields = {.serial_number = "SMALL",
+                                               .grid_column = "RED",
+                                               .order_qty = 15,
+                                               .serial_status = SerialStatus::in_stock,
+                                               .source_code = "IN"}},
+                                   {.fields = {.serial_number = "SMALL",
+                                               .grid_column = "RED",
+                                               .order_number = "  1002",
+                                               .order_qty = -12,
+                                               .serial_status = SerialStatus::on_order,
+                                               .source_code = "IV"}},
+                                   {.fields = {.serial_number = "SMALL",
+                                               .grid_column = "BLUE",
+                                               .order_number = "  1002",
+                                               .order_qty = -9,
+                                               .serial_status = SerialStatus::on_order,
+                                               .source_code = "IV"}}};
+    const SerialStanding red = standing_of(serials, "SMALL", "RED", {.order_number = "  1001"});
+    EXPECT_EQ(red.left(), 3);
+    EXPECT_TRUE(red.admits(3));
+    EXPECT_FALSE(red.admits(3.5));
+}
+
 }  // namespace
 }  // namespace torvanek
