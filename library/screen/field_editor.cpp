@@ -46,7 +46,10 @@ public:
                 SPSHELL(station_);
                 continue;
             }
-            edit(key);
+            if (!edit(key)) {
+                station_.screen.bell();
+                continue;
+            }
             if (field_.length == 1 && length() == 1) return end(key_enter);
         }
     }
@@ -69,7 +72,8 @@ private:
         return {text_, key};
     }
 
-    void edit(Key key) {
+    /// False when the key types a character that this field refuses: the entry goes on, whatever it holds.
+    bool edit(Key key) {
         switch (key) {
             case key_right: cursor_ = std::min(cursor_ + 1, length()); break;
             case key_left: cursor_ = std::max(cursor_ - 1, 0); break;
@@ -77,16 +81,19 @@ private:
             case key_backspace: rub_out(); break;
             case key_insert: insert_blank(); break;
             case key_delete: delete_character(); break;
-            default: type(key);
+            default: return type(key);
         }
+        return true;
     }
 
-    void type(Key key) {
+    bool type(Key key) {
         const char character = accepted_character(field_, key);
-        if (character == '\0' || cursor_ >= field_.length) return;
+        if (character == '\0') return character_of(key) == '\0';
+        if (cursor_ >= field_.length) return true;
         text_.replace(cursor_, 1, 1, character);
         draw(cursor_, visible().substr(cursor_, 1));
         ++cursor_;
+        return true;
     }
 
     void clear() {

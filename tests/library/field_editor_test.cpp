@@ -12,6 +12,7 @@ TEST_F(FieldEditor, KeysEditTheValue) {
         Field field;
         std::string before, typed, after;
         Key key = key_enter;
+        int bells = 0;
     };
     const Case cases[] = {
         {{.length = 3, .upper = true}, "", "ab{f9}cd\r", "ABC"},
@@ -23,11 +24,14 @@ TEST_F(FieldEditor, KeysEditTheValue) {
         {{.length = 4}, "ABC", "{left}{ins}\r", "ABC"},
         {{.length = 4}, "ABC", "{del}{left}{left}{del}{right}{right}D\r", "ACD"},
         {{.length = 4, .shown = 0}, "ABC", "X\r", "XBC"},
-        {{.length = 6, .numeric = true}, "0.00", "-1a.5\r", "-1.5"},
+        {{.length = 6, .numeric = true}, "0.00", "-1a.5\r", "-1.5", key_enter, 1},
         {{.length = 6, .numeric = true}, "12.50", "1\r", "12.501"},
-        {{.length = 1, .yes_no = true}, "", "x1", "Y"},
+        {{.length = 1, .yes_no = true}, "", "x1", "Y", key_enter, 1},
         {{.length = 1, .yes_no = true}, "Y", "n", "N"},
-        {{.length = 1, .yes_no = true}, "N", " ", "N"},
+        {{.length = 1, .yes_no = true}, "N", " xy", "Y", key_enter, 2},
+        {{.length = 1, .yes_no = true, .exits = Exits::fields}, "Y", "a{up}", "Y", key_up, 1},
+        {{.length = 1, .numeric = true}, "1", "x2", "2", key_enter, 1},
+        {{.length = 1}, "E", "{f9}", "E"},
         {{.length = 4}, "A", "{up}{esc}{pgdn}\r", "A"},
         {{.length = 4, .exits = Exits::fields}, "A", "{left}B{up}", "B", key_up},
         {{.length = 4, .exits = Exits::cells}, "A", "{left}", "A", key_left},
@@ -38,6 +42,8 @@ TEST_F(FieldEditor, KeysEditTheValue) {
             play({{"", each.typed}}, [&] { return SPINPUT(station, each.field, each.before); });
         EXPECT_EQ(entry.text, each.after) << each.typed;
         EXPECT_EQ(entry.key, each.key) << each.typed;
+        EXPECT_EQ(terminal.bells, each.bells) << each.typed;
+        terminal.bells = 0;
     }
 }
 
