@@ -5,7 +5,8 @@
 
 namespace torvanek::suite {
 
-/// A command line, setting or table that no station can start with. `what()` is one line for the user.
+/// A command line, setting or table that no station can start with. `what()` is one line for the user, or,
+/// for the tables, one line for each thing that is wrong.
 struct BadInput : std::runtime_error {
     using std::runtime_error::runtime_error;
 

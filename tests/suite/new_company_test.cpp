@@ -39,6 +39,7 @@ struct NewCompany : SampleTest {
 
 TEST_F(NewCompany, CustomersAreIndexedCountedAndChainedToTheirBillTo) {
     texts.files["tables/IVSPCUST.csv"] = "";
+    texts.files["tables/JCMASTER.csv"] = "";
     texts.files["tables/ARCUSTS.csv"] =
         "currency,customer_code,bill_to_code,name,credit_limit\n"
         "C,SHOP2,MAIN, \"The \"\"Two\"\", Ltée\" ,\n"

@@ -90,12 +90,44 @@ TEST_F(Starting, ATableThatDoesNotFitIsRefusedWithItsFileAndLine) {
         {"ARCUSTS.control", "next_order_number\n1\n2", ":3: too many rows; there is room for 1"},
         {"INSERIAL", "item_code,serial_number\nKEEL,1", ":2: item 'KEEL' is not in its table"},
         {"GLSPACCT.control", "receivables\n9999", ":2: account '9999' is not in its table"},
+        {"ARCUSTS", "customer_code,currency,salesrep_code\nA,C,7XX",
+         ":2: sales rep '7XX' is not in its table"},
+        {"INVENTOR", "item_code,product_line\nKEEL,SAI", ":2: product line 'SAI' is not in its table"},
+        {"INVENTOR", "item_code,substitute_item\nKEEL,RUDDER", ":2: item 'RUDDER' is not in its table"},
+        {"IVSPITEM", "division,item_code\n><,KEEL", ":2: item 'KEEL' is not in its table"},
+        {"JCMASTER", "job_code,customer_code\nJ1,NOBODY", ":2: customer 'NOBODY' is not in its table"},
+        {"IVSPCUST",
+         "owner_code,ship_to_code,division,profit_center,product_line_pattern,from_item,to_item\n"
+         "ANCHOR,NOBODY,><,><,???,A,B",
+         ":2: customer 'NOBODY' is not in its table"},
     };
     for (const auto& [name, table, reason] : cases) {
         texts = sample_texts(folder.path());
         texts.files["tables/" + name + ".csv"] = table;
         EXPECT_THAT(refusal_of([&] { startup(); }), HasSubstr("tables/" + name + ".csv" + reason));
     }
+}
+
+TEST_F(Starting, OneStartTellsEveryBadRowOfEveryTable) {
+    texts.files["tables/ARTERM.csv"] =
+        "description,net_days,days\nNet 30,30,1\nNet 30 days EOM,40000,1\nNet 10\n";
+    texts.files["tables/ARCUSTS.csv"] =
+        "customer_code,currency,salesrep_code,bill_to_code\nA,C,7XX,\nB,F,2DK,NOBODY\nA,C,,\n";
+    texts.files["tables/INPRLINE.csv"] = "product_line\nENG\n";
+    const std::string place = (folder.path() / "tables").string() + "/";
+    const std::vector<std::string> lines = {
+        "ARTERM.csv:1: this table has no column 'days'",
+        "ARTERM.csv:3: description must be 0 to 12 characters of code page 437, not 'Net 30 days EOM'",
+        "ARTERM.csv:3: net_days must be a whole number from 0 to 32767, not '40000'",
+        "ARTERM.csv:4: the row has 1 cells for 3 columns",
+        "ARCUSTS.csv:3: currency must be C, U or B, not 'F'",
+        "ARCUSTS.csv:4: customer 'A' is listed twice",
+        "ARCUSTS.csv:2: sales rep '7XX' is not in its table",
+        "ARCUSTS.csv:3: customer 'NOBODY' is not in its table",
+    };
+    const std::string refusal = refusal_of([&] { startup(); });
+    for (const std::string& line : lines) EXPECT_THAT(refusal, HasSubstr(place + line + "\n")) << refusal;
+    EXPECT_THAT(refusal, HasSubstr("INVENTOR.csv:2: product line 'HDW' is not in its table"));
 }
 
 TEST_F(Starting, TablesAreReadOnlyWhileTheFolderHasNoDataFile) {
