@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <iostream>
-#include <sstream>
 
 #include "library/error_trap.h"
 #include "platform/console/system_terminal.h"
@@ -66,9 +65,7 @@ int launch(const std::vector<std::string>& arguments) {
         obey(parse_command_line(arguments));
         return 0;
     } catch (const BadInput& bad) {
-        std::istringstream lines(bad.what());
-        for (std::string line; std::getline(lines, line);)
-            std::cerr << "torvanek: " << one_line(line) << '\n';
+        for (const std::string& line : bad.lines()) std::cerr << "torvanek: " << one_line(line) << '\n';
         return refused;
     } catch (const Fault& fault) {
         std::cerr << '\n' << error_report(fault) << '\n' << fault.what() << '\n';

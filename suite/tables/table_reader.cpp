@@ -29,10 +29,7 @@ std::vector<std::size_t> cell_numbers(const Columns& columns, const std::vector<
 }  // namespace
 
 void Problems::report() const {
-    if (lines_.empty()) return;
-    std::string all = lines_.front();
-    for (std::size_t i = 1; i < lines_.size(); ++i) all += "\n" + lines_[i];
-    throw BadInput(all);
+    if (!lines_.empty()) throw BadInput(lines_);
 }
 
 void TableReader::read_rows(std::string_view name, const Columns& columns, int most_rows,
