@@ -1,5 +1,6 @@
 #include "documents/slips/packing_totals.h"
 
+#include "documents/invoices/invoice_amounts.h"
 #include "library/common/rounding.h"
 #include "records/orders/included_tax.h"
 
@@ -16,10 +17,7 @@ double discount_on(double subtotal, const DocumentHeader& order) {
     return cents(order.discount_amount) > 0 ? cents(FNMIN(order.discount_amount, subtotal)) : 0;
 }
 
-/// `Charge` is either form of a charge line.
-template <class Charge>
-void add_charge(PackingTotals& totals, const Charge& charge, std::string name, bool tax2_included,
-                bool tax_on_tax) {
+void add_charge(PackingTotals& totals, const ChargeLine& charge, bool tax2_included, bool tax_on_tax) {
     if (!charge.is_used() || cents(charge.charge_amount) <= 0) return;
     const double amount = cents(charge.charge_amount);
     const double tax2_percent = FNROUND(charge.charge_tax2_percent, 5);
@@ -28,9 +26,24 @@ void add_charge(PackingTotals& totals, const Charge& charge, std::string name, b
     const double tax1_base = tax_on_tax && !tax2_included ? amount + tax2 : amount;
     const double tax1 = FNMAX(cents(FNROUND(charge.charge_tax1_percent, 5) / 100 * tax1_base), 0);
 
-    totals.charges.push_back({std::move(name), amount});
+    totals.charges.push_back({charge.charge_account.str(), amount});
     totals.tax2 = cents(totals.tax2 + tax2);
     totals.tax1 = cents(totals.tax1 + tax1);
+}
+
+/// Posting has taxed the document, and its invoice shows those taxes and that total. Its charges keep their
+/// taxes in a form that differs between single and batch posting, and single posting's keeps no included
+/// tax, so they are read from the document's totals.
+void take_invoiced(PackingTotals& totals, const DocumentHeader& invoice) {
+    for (const ChargeLine& line : invoice.charge_lines) {
+        const PostedChargeLine charge = line.posted();
+        if (charge.is_used() && cents(charge.charge_amount) > 0)
+            totals.charges.push_back({charge.charge_description.trimmed(), cents(charge.charge_amount)});
+    }
+    const InvoiceAmounts invoiced = amounts_of({.header = invoice});
+    totals.tax2 = invoiced.tax2;
+    totals.tax1 = invoiced.tax1;
+    totals.total = invoiced.total;
 }
 
 }  // namespace
@@ -42,20 +55,17 @@ PackingTotals packing_totals(const DocumentHeader& order, const DocumentLines& l
             totals.subtotal = cents(totals.subtotal + effective_quantity(line, false) * net_unit_value(line));
     }
     totals.discount = discount_on(totals.subtotal, order);
+    if (order.is_posted()) {
+        take_invoiced(totals, order);
+        return totals;
+    }
 
     const double after_discount = (100 - FNROUND(order.discount_percent, 5)) / 100;
     totals.tax2 = cents(order.lines_tax2_gross * after_discount);
     totals.tax1 = cents(order.lines_tax1_gross * after_discount);
 
     const bool included = order.prices_include_tax2();
-    for (const ChargeLine& charge : order.charge_lines) {
-        if (order.is_posted()) {
-            add_charge(totals, charge.posted(), charge.posted().charge_description.trimmed(), included,
-                       tax_on_tax);
-        } else {
-            add_charge(totals, charge, charge.charge_account.str(), included, tax_on_tax);
-        }
-    }
+    for (const ChargeLine& charge : order.charge_lines) add_charge(totals, charge, included, tax_on_tax);
 
     double total = totals.subtotal - totals.discount + totals.tax1 + (included ? 0 : totals.tax2);
     for (const SlipCharge& charge : totals.charges) total += charge.amount;

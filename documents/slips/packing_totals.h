@@ -25,7 +25,8 @@ struct PackingTotals {
     double total = 0;
 };
 
-/// With `tax_on_tax`, a charge bears the first tax on its added second tax as well.
+/// With `tax_on_tax`, a charge of an open document bears the first tax on its added second tax as well. A
+/// posted document has the taxes and the total of its invoice.
 PackingTotals packing_totals(const DocumentHeader& order, const DocumentLines& lines, bool tax_on_tax);
 
 }  // namespace torvanek::documents

@@ -6,7 +6,9 @@
 
 namespace torvanek {
 
-/// A charge as posting leaves it in the document.
+/// A charge as posting leaves it in the document. Batch posting keeps the percents of the open document.
+/// Single posting keeps the tax amounts in their place, the added second tax only, and after the flag "C" and
+/// the account's record. The document's totals hold the charges' taxes in either case.
 struct PostedChargeLine {
     /// The ledger account's; blank when the line is not used.
     Text<30> charge_description;
