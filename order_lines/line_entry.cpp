@@ -36,16 +36,16 @@ void load_lines(OrderInHand& order) {
     show_message(order.station, "Ignored extra lines.", status_row);
 }
 
-/// The clerk is told when the document is no longer open.
-bool save(OrderInHand& order, const Extras& extras) {
+/// The clerk is told why when nothing is saved.
+std::optional<Unsaved> save(OrderInHand& order, const Extras& extras) {
     Station& station = order.station;
     blank_messages(station);
     FNSHOWAT(station, {status_row, 25}, "Saving to file, please wait ...");
     station.screen.refresh();
-    const bool saved = save_lines(order, extras);
+    auto unsaved = save_lines(order, extras);
     blank_row(station, status_row);
-    if (!saved) show_message(station, changed_at_another_station, status_row);
-    return saved;
+    if (unsaved) show_message(station, unsaved->message, status_row);
+    return unsaved;
 }
 
 /// Returns what the clerk wants done with the saved document, or `cancel` when nothing was saved.
@@ -60,12 +60,15 @@ Action enter_lines(Station& station) {
     const int page_number_column = SPOELN04(order);
     order.invoices_jobs = ask_about_jobs(station);
     load_lines(order);
-    edit_lines(order, page_number_column);
-
-    if (!order.lines.empty()) {
+    for (;;) {
+        edit_lines(order, page_number_column);
+        if (order.lines.empty()) break;
         const Extras extras = ask_extras(order);
         const Action action = ask_action(order);
-        if (action != Action::cancel) return save(order, extras) ? action : Action::cancel;
+        if (action == Action::cancel) break;
+        const auto unsaved = save(order, extras);
+        if (!unsaved) return action;
+        if (!unsaved->back_to_lines) return Action::cancel;
     }
     if (delete_if_empty(station, document)) {
         for (const int row : {first_message_row, second_message_row, third_message_row})

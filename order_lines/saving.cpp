@@ -102,7 +102,7 @@ DocumentLines first_lines(const IVBODY& ivbody, const DocumentHeader& header, st
 
 }  // namespace
 
-bool save_lines(OrderInHand& order, const Extras& extras) {
+std::optional<Unsaved> save_lines(OrderInHand& order, const Extras& extras) {
     const IVTOP ivtop(order.station);
     const IVBODY ivbody(order.station);
     std::vector<Lock> locks = {order.items.index, order.items.inventor, ivtop, ivbody};
@@ -110,7 +110,7 @@ bool save_lines(OrderInHand& order, const Extras& extras) {
     Update update(order.station.files, locks);
 
     auto header = reread_open_document(ivtop, order.document);
-    if (!header) return false;
+    if (!header) return Unsaved{std::string(changed_at_another_station)};
     const StoredChain chain = read_chain(ivbody, *header);
     if (header->is_order()) release_lines(order.items, chain.records);
     write_lines(ivbody, *header, chain.records, order);
@@ -121,9 +121,13 @@ bool save_lines(OrderInHand& order, const Extras& extras) {
     all_lines.insert(all_lines.end(), chain.beyond.begin(), chain.beyond.end());
     put_totals(*header, all_lines, extras, order);
     ivtop.write(order.document.record, *header);
-    if (order.serials) order.serials->save(order.items, *header, chain.replaced, all_lines);
+    if (order.serials) {
+        if (auto taken = order.serials->taken_meanwhile(order.items, *header, all_lines))
+            return Unsaved{*taken, true};
+        order.serials->save(order.items, *header, chain.replaced, all_lines);
+    }
     update.commit();
-    return true;
+    return std::nullopt;
 }
 
 bool delete_if_empty(Station& station, const Document& opened) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "order_lines/order_in_hand.h"
@@ -13,9 +15,17 @@ struct Extras {
     std::vector<ChargeLine> charges;
 };
 
-/// Saves the lines with their totals, commitments and serial numbers, in one update. False, with nothing
-/// written, when the document has been posted or deleted meanwhile.
-[[nodiscard]] bool save_lines(OrderInHand& order, const Extras& extras);
+/// Why nothing was saved.
+struct Unsaved {
+    std::string message;
+    /// Whether the clerk can put it right in the lines. Otherwise the document is no longer open.
+    bool back_to_lines = false;
+};
+
+/// Saves the lines with their totals, commitments and serial numbers, in one update. Nothing is written when
+/// the document has been posted or deleted meanwhile, or when another station has taken one of its serial
+/// numbers.
+[[nodiscard]] std::optional<Unsaved> save_lines(OrderInHand& order, const Extras& extras);
 
 /// Deletes the document if no line of it was ever saved, and tells whether it did.
 bool delete_if_empty(Station& station, const Document& opened);

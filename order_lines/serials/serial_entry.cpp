@@ -87,21 +87,6 @@ SerialTable table_of(const Stock& stock, Entries entries, Quantity quantity) {
     return table;
 }
 
-std::string name_of(const SerialKey& number, const SerialKey& second_key) {
-    return second_key.blank() ? number.trimmed() : number.trimmed() + " " + second_key.trimmed();
-}
-
-/// Why `quantity` of a number cannot be taken, or nothing when it can.
-std::optional<std::string> refusal_of(const SerialStanding& standing, const std::string& name,
-                                      double quantity) {
-    if (standing.admits(quantity)) return std::nullopt;
-    if (standing.in_stock > 0 && standing.left() > 0)
-        return "Only " + trim(number_text(FNROUND(standing.left(), 4))) + " of " + name + " left.";
-    if (standing.on_order > 0) return name + " is on " + standing.held_by + ".";
-    if (standing.held_by.empty()) return name + " has been sold.";
-    return name + " has been sold on " + standing.held_by + ".";
-}
-
 }  // namespace
 
 double SPOELN02(Station& station, SerialWork& work, const Item& item, const DocumentHeader& header,
@@ -118,8 +103,8 @@ double SPOELN02(Station& station, SerialWork& work, const Item& item, const Docu
             if (cell.row > stock.row_count() || cell.column > stock.column_count()) return std::nullopt;
             const SerialKey& number = stock.rows[cell.row - 1];
             const SerialKey& second_key = stock.columns[cell.column - 1];
-            return refusal_of(standing_of(serials, number, second_key, header), name_of(number, second_key),
-                              value_of(text));
+            return serial_refusal(standing_of(serials, number, second_key, header), number, second_key,
+                                  value_of(text));
         };
     }
     const auto table = SP2DGRID(station, grid, table_of(stock, entries, quantity));

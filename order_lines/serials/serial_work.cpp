@@ -1,12 +1,13 @@
 #include "order_lines/serials/serial_work.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "library/common/rounding.h"
 #include "library/common/sorting.h"
 #include "platform/number_text.h"
-#include "records/items/serials.h"
 
 namespace torvanek::order_lines {
 namespace {
@@ -63,6 +64,18 @@ SerialRecord record_of(const SerialQuantities& entry, const Item& item, const Do
 
 }  // namespace
 
+std::optional<std::string> serial_refusal(const SerialStanding& standing, const Text<16>& number,
+                                          const Text<16>& second_key, double quantity) {
+    if (standing.admits(quantity)) return std::nullopt;
+    const std::string name =
+        second_key.blank() ? number.trimmed() : number.trimmed() + " " + second_key.trimmed();
+    if (standing.in_stock > 0 && standing.left() > 0)
+        return "Only " + trim(number_text(FNROUND(standing.left(), 4))) + " of " + name + " left.";
+    if (standing.on_order > 0) return name + " is on " + standing.held_by + ".";
+    if (standing.held_by.empty()) return name + " has been sold.";
+    return name + " has been sold on " + standing.held_by + ".";
+}
+
 SerialWork::SerialWork(Station& station)
     : station_(station),
       start_time_(whole_part(station.clock.seconds_since_midnight())),
@@ -107,6 +120,27 @@ void SerialWork::ship_all_ordered(const Text<12>& item_code) {
         entry.fields.shipped_qty = entry.fields.ordered_qty;
         put(entry);
     }
+}
+
+std::optional<std::string> SerialWork::taken_meanwhile(const ItemFiles& items, const DocumentHeader& header,
+                                                       const std::vector<DocumentLine>& lines) const {
+    if (header.is_credit_note()) return std::nullopt;
+    const INSERIAL inserial(station_);
+    const std::set<Text<12>> on_lines = items_on(lines);
+    std::map<Text<12>, SerialRecords> chains;
+    for (const auto& [record, entry] : all()) {
+        if (!on_lines.contains(entry.item_code) || !is_worth_saving(entry)) continue;
+        const auto item = find_item(items, entry.item_code, header.division);
+        if (!item) continue;
+        const auto [chain, is_new] = chains.try_emplace(entry.item_code);
+        if (is_new) chain->second = live_serials(inserial, item->fields);
+        const double quantity = std::max(FNROUND(entry.ordered_qty, 4), FNROUND(entry.shipped_qty, 4));
+        const SerialStanding standing =
+            standing_of(chain->second, entry.serial_number, entry.grid_column, header);
+        if (auto refusal = serial_refusal(standing, entry.serial_number, entry.grid_column, quantity))
+            return refusal;
+    }
+    return std::nullopt;
 }
 
 void SerialWork::save(const ItemFiles& items, const DocumentHeader& header,

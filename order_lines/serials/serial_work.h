@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/files/work_file.h"
 #include "records/items/item_files.h"
+#include "records/items/serials.h"
 #include "records/orders/document_header.h"
 #include "records/orders/document_line.h"
 
@@ -18,6 +21,10 @@ struct SerialQuantities {
     Single shipped_qty;
 };
 static_assert(sizeof(SerialQuantities) == 52);
+
+/// Why a document cannot take `quantity` of a number, told as the clerk is told it; nothing when it can.
+std::optional<std::string> serial_refusal(const SerialStanding& standing, const Text<16>& number,
+                                          const Text<16>& second_key, double quantity);
 
 /// The serial numbers of the document in hand, in a work file that goes when this object does.
 class SerialWork {
@@ -34,6 +41,11 @@ public:
     void put(const Numbered<SerialQuantities>& entry);
 
     void ship_all_ordered(const Text<12>& item_code);
+
+    /// A number of the items on `lines` that another document has taken, or that was sold, since the clerk
+    /// chose it. Inside an update that holds `INVENTOR` and `INSERIAL`.
+    std::optional<std::string> taken_meanwhile(const ItemFiles& items, const DocumentHeader& header,
+                                               const std::vector<DocumentLine>& lines) const;
 
     /// Puts the numbers of the items on `lines` in place of what was reserved for the document, those of the
     /// `replaced` lines included. Inside an update that holds `INVENTOR` and `INSERIAL`.

@@ -77,6 +77,29 @@ TEST_F(SerialEntry, ANumberThatAnotherOrderHoldsIsRefused) {
     EXPECT_THAT(reserved("BOLT"), ElementsAre("A7 -1 -1"));
 }
 
+TEST_F(SerialEntry, ANumberThatAnotherStationTakesMeanwhileIsNotSaved) {
+    const RecordNumber other_order = company.order("BAKER", {});
+    const Script one_b2 = {
+        {"", "BOLT\r\r"}, {"Enter quantity ordered.", "1\r\r"}, {"Enter quantity shipped.", "\r\r\r\r"}};
+    const auto other_station_takes_it = [&] {
+        const SHAREDBLOCK ours = shared;
+        company.hand_over(other_order);
+        TestStation other(folder.path());
+        other.shared = shared;
+        shared = ours;
+        other.run("OELN", OELN, one_b2 + save);
+    };
+    EXPECT_EQ(enter_lines(
+                  one_b2 + finish("2", other_station_takes_it) +
+                  Script{{"B2 is on order " + company.document(other_order).number().trimmed() + ".", " "}} +
+                  finish("7") + Script{{"Deleted Order.", " "}}),
+              "OEHD");
+    EXPECT_EQ(company.document(order).status, DocumentStatus::deleted);
+    EXPECT_THAT(reserved("BOLT"), ElementsAre());
+    EXPECT_EQ(company.open_lines("BAKER"), (Lines{{"BOLT", 1, 1}}));
+    expect_sound_books(company);
+}
+
 TEST_F(SerialEntry, AnItemOnTwoLinesOfACreditNoteIsLoadedOnce) {
     order = company.credit_note("ACME", {{.item = "BOLT", .ordered = 1}});
     enter_lines(two_bolts + finish("1"));
