@@ -20,14 +20,17 @@ PostingResult refusal(std::string_view message, Outcome outcome = Outcome::refus
     return {.outcome = outcome, .message = std::string(message)};
 }
 
-/// A typed number is used as it is, and never moves the series back.
+/// A typed number is used as it is, and never moves the series back. The series passes over the numbers of
+/// invoices on file, as when it has come round again.
 std::optional<RightText<6>> allocate_invoice_number(const Books& books, const DocumentHeader& header,
                                                     const std::string& typed) {
     auto found = find_invoice_series(books.arinvnum, header.division, header.profit_center);
     if (!found) return std::nullopt;
     InvoiceSeries& series = found->fields;
+    books.invoice_numbers.catch_up(books.ivtop);
+    const int free = next_free_number(books.arinvnum, series, books.invoice_numbers);
+    const int number = typed.empty() ? free : whole_part(value_of(typed));
     const int next = series.next_number();
-    const int number = typed.empty() ? next : whole_part(value_of(typed));
     const bool beyond = books.rules.typed_next_number_moves_series ? number >= next : number > next;
     if (typed.empty() || (FNALLDIGITS(typed) && beyond)) {
         series.continue_after(number);
@@ -122,6 +125,7 @@ PostingResult post_under_locks(const Books& books, const Document& document, con
     if (sale.is_credit_note() || !invoice_on_file(books.arbket, bill_to->fields, *number)) {
         result = run_passes(
             {books, sale, figures, progress, document.record, customer->record, bill_to->record, *number});
+        books.invoice_numbers.add(*number);
     }
     result.has_job_lines = has_job_lines(sale);
     return result;

@@ -66,6 +66,9 @@ struct Books {
     std::optional<INBKET> inbket;
     std::optional<INSERIAL> inserial;
 
+    /// Those of the documents file, and those given since.
+    mutable InvoiceNumbersOnFile invoice_numbers;
+
 private:
     // A batch meets the same codes again and again, and searches the indexes for each only once.
     mutable std::map<Text<6>, std::optional<Numbered<Account>>> accounts_met_;

@@ -1,7 +1,9 @@
 #include "records/receivables/invoice_series.h"
 
+#include <cmath>
 #include <vector>
 
+#include "library/common/texts.h"
 #include "platform/number_text.h"
 #include "records/wildcards.h"
 
@@ -22,6 +24,38 @@ void InvoiceSeries::continue_after(int number) {
 
 int invoice_number_after(int number) {
     return number >= number_limit - 1 ? 1 : number + 1;
+}
+
+void InvoiceNumbersOnFile::catch_up(const IVTOP& ivtop, Caller caller) {
+    const int count = ivtop.count(caller);
+    for (; documents_read_ < count; ++documents_read_) {
+        const DocumentHeader document = ivtop.read(documents_read_ + 2, caller);
+        if (document.is_posted()) add(document.invoice_number);
+    }
+}
+
+void InvoiceNumbersOnFile::add(std::string_view invoice_number) {
+    const std::string digits = trim(invoice_number);
+    if (digits.empty() || !FNALLDIGITS(digits) || digits.size() > std::to_string(number_limit).size()) return;
+    const int number = whole_part(value_of(digits));
+    if (taken_.empty()) taken_.resize(number_limit + 1);
+    taken_[number] = true;
+}
+
+bool InvoiceNumbersOnFile::has(int number) const {
+    return number >= 0 && number < static_cast<int>(taken_.size()) && taken_[number];
+}
+
+int next_free_number(const ARINVNUM& arinvnum, const InvoiceSeries& series,
+                     const InvoiceNumbersOnFile& on_file, Caller caller) {
+    const float stored = series.next_invoice_number.value();
+    if (!(stored >= 0 && stored <= number_limit && stored == std::trunc(stored))) {
+        arinvnum.damaged("a series' next invoice number is " + trim(number_text(stored)), caller);
+    }
+    // The documents file holds far fewer invoices than the series has numbers, so this ends.
+    int number = series.next_number();
+    while (on_file.has(number)) number = invoice_number_after(number);
+    return number;
 }
 
 std::optional<Numbered<InvoiceSeries>> find_invoice_series(const ARINVNUM& arinvnum,

@@ -5,6 +5,7 @@
 
 #include "library/common/paths.h"
 #include "platform/files/counted_file.h"
+#include "records/orders/documents.h"
 
 namespace torvanek {
 
@@ -16,7 +17,7 @@ struct InvoiceSeries {
 
     bool is_free() const { return is_free_marker(division_pattern); }
 
-    /// The number that the series gives out next.
+    /// The number that the series gives out next, as it is stored.
     int next_number() const;
 
     /// Makes the series go on behind `number`.
@@ -26,6 +27,21 @@ static_assert(sizeof(InvoiceSeries) == 8);
 
 /// The number that follows `number`: 1 again in place of 999999.
 int invoice_number_after(int number);
+
+/// The invoice numbers that posted documents on file carry. The file is read once, and then only where it
+/// has grown.
+class InvoiceNumbersOnFile {
+public:
+    /// Reads the documents that were added since the last call.
+    void catch_up(const IVTOP& ivtop, Caller caller = Caller::current());
+    /// A number given to a document; a text that is not a number in the series counts for nothing.
+    void add(std::string_view invoice_number);
+    bool has(int number) const;
+
+private:
+    std::vector<bool> taken_;
+    int documents_read_ = 0;
+};
 
 /// Record 1 of `ARINVNUM`, which also holds the options of the module.
 struct InvoicingOptions {
@@ -53,5 +69,10 @@ struct ARINVNUM : CountedFile<InvoiceSeries, InvoicingOptions> {
 std::optional<Numbered<InvoiceSeries>> find_invoice_series(const ARINVNUM& arinvnum,
                                                            std::string_view division,
                                                            std::string_view profit_center);
+
+/// The number that `series` gives out next, passing over those that invoices on file carry. A stored number
+/// that is negative, not whole or beyond the last invoice number is error 63.
+int next_free_number(const ARINVNUM& arinvnum, const InvoiceSeries& series,
+                     const InvoiceNumbersOnFile& on_file, Caller caller = Caller::current());
 
 }  // namespace torvanek

@@ -65,6 +65,44 @@ TEST_F(Receivables, TheSeriesWithTheFewestWildcardsNumbersTheInvoice) {
     EXPECT_FALSE(find_invoice_series(arinvnum, "03", "20"));
 }
 
+TEST_F(Receivables, TheSeriesPassesOverTheNumbersOfInvoicesOnFile) {
+    const ARINVNUM arinvnum(station);
+    const IVTOP ivtop(station);
+    company.invoice("ACME", {{.item = "BOLT", .ordered = 1}});
+    company.posted_credit_note("ACME", {{.item = "BOLT", .ordered = 1}});
+    const RecordNumber back_order = company.order("ACME", {{.item = "BOLT", .ordered = 1}});
+    company.change(ivtop, back_order, [](DocumentHeader& order) { order.invoice_number = "5009"; });
+    InvoiceNumbersOnFile on_file;
+    on_file.catch_up(ivtop);
+    company.invoice("ACME", {{.item = "BOLT", .ordered = 1}});
+    EXPECT_TRUE(on_file.has(5001) && on_file.has(5002));
+    EXPECT_FALSE(on_file.has(5003) || on_file.has(5009));
+    on_file.catch_up(ivtop);
+    EXPECT_TRUE(on_file.has(5003));
+
+    on_file.add("999998");
+    on_file.add("     1");
+    on_file.add("12A");
+    on_file.add("1000000");
+    const struct {
+        float stored;
+        int given;
+    } cases[] = {{5000, 5000},       {5001, 5004}, {5009, 5009}, {999'998, 2},
+                 {999'999, 999'999}, {12, 12},     {0, 0}};
+    for (const auto& [stored, given] : cases) {
+        EXPECT_EQ(next_free_number(arinvnum, {"??", "??", stored}, on_file), given) << stored;
+    }
+    for (const float damaged : {-10'000.0F, 12.5F, 1'000'000.0F, 3.4e38F}) {
+        try {
+            std::ignore = next_free_number(arinvnum, {"??", "??", damaged}, on_file);
+            ADD_FAILURE() << damaged;
+        } catch (const Fault& fault) {
+            EXPECT_EQ(fault.code, ErrorCode::damaged_file);
+            EXPECT_THAT(fault.what(), testing::StartsWith("ARINVNUM.RND is damaged"));
+        }
+    }
+}
+
 TEST(InvoiceNumbers, StartAgainBeforeTheyReach999999) {
     EXPECT_EQ(invoice_number_after(999'997), 999'998);
     EXPECT_EQ(invoice_number_after(999'998), 1);

@@ -3,12 +3,16 @@
 #include "suite/bad_input.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <map>
 #include <random>
 #include <set>
 
 #include "platform/signals.h"
 #include "records/customers/customer_files.h"
 #include "records/orders/documents.h"
+#include "records/receivables/invoice_series.h"
 #include "suite/programs/menu_entries.h"
 #include "tests/support/audit.h"
 #include "tests/support/sample_station.h"
@@ -186,18 +190,90 @@ INSTANTIATE_TEST_SUITE_P(Programs, BadInput,
                                          "OEBG", "OERT", "OERF", "OEMN", "OEDU"),
                          [](const auto& program) { return program.param; });
 
-TEST_F(BusyCompany, ADamagedAmountIsNeverPosted) {
-    const std::size_t line = IVTOP(station).read(open_order).first_line_record - 1;
-    std::string lines = folder.read("IVBODY.RND");
-    for (std::size_t field : {offsetof(DocumentLine, unit_price), offsetof(DocumentLine, extension)}) {
-        lines.replace(line * sizeof(DocumentLine) + field, sizeof(Double), sizeof(Double), '\xFF');
-    }
-    folder.write("IVBODY.RND", lines);
-    const std::string ledger = folder.read("GLBKET03.RND");
+/// A stored figure that its field cannot hold, and a way to put it there.
+struct Damage {
+    std::string what;
+    std::function<void(BusyCompany&)> done;
+};
 
-    EXPECT_THROW(work({{main_menu, "4"}, {"No backorders", " " + enter(7) + "Y"}}), Fault);
-    EXPECT_TRUE(IVTOP(station).read(open_order).is_open());
-    EXPECT_EQ(folder.read("GLBKET03.RND"), ledger);
+template <class Record>
+void change_stored(const TemporaryFolder& folder, const std::string& file, RecordNumber record,
+                   const std::function<void(Record&)>& edit) {
+    std::string bytes = folder.read(file);
+    const std::size_t start = static_cast<std::size_t>(record - 1) * sizeof(Record);
+    Record fields;
+    std::memcpy(&fields, bytes.data() + start, sizeof(Record));
+    edit(fields);
+    bytes.replace(start, sizeof(Record), reinterpret_cast<const char*>(&fields), sizeof(Record));
+    folder.write(file, bytes);
+}
+
+void change_open_line(BusyCompany& company, const std::function<void(DocumentLine&)>& edit) {
+    const RecordNumber line = IVTOP(company.station).read(open_order).first_line_record;
+    change_stored(company.folder, "IVBODY.RND", line, edit);
+}
+
+std::map<std::string, std::string> data_files(const TemporaryFolder& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        const std::string name = entry.path().filename();
+        if (name.ends_with(".RND")) files[name] = folder.read(name);
+    }
+    return files;
+}
+
+TEST_F(BusyCompany, ADamagedFigureIsNeverPosted) {
+    const std::vector<Damage> damages = {
+        {"a price that is not a number",
+         [](BusyCompany& company) {
+             change_open_line(company, [](DocumentLine& line) {
+                 line.unit_price = line.extension =
+                     std::bit_cast<Double>(std::array<char, 8>{-1, -1, -1, -1, -1, -1, -1, -1});
+             });
+         }},
+        {"a negative next invoice number",
+         [](BusyCompany& company) {
+             for (const RecordNumber series : {2, 3}) {
+                 change_stored<InvoiceSeries>(company.folder, "ARINVNUM.RND", series,
+                                              [](InvoiceSeries& row) { row.next_invoice_number = -10'000; });
+             }
+         }},
+    };
+    for (const Damage& damage : damages) {
+        const TemporaryFolder copy;
+        std::filesystem::copy(folder.path(), copy.path());
+        damage.done(*this);
+        const auto before = data_files(folder);
+        try {
+            work({{main_menu, "4"}, {"No backorders", " " + enter(7) + "Y"}});
+            ADD_FAILURE() << damage.what << " was posted";
+        } catch (const Fault& fault) {
+            EXPECT_EQ(fault.code, ErrorCode::damaged_file) << damage.what;
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << damage.what << ": " << error.what();
+        }
+        EXPECT_EQ(data_files(folder), before) << damage.what;
+        for (const auto& [name, bytes] : data_files(copy)) folder.write(name, bytes);
+        station.files.close_all();
+    }
+}
+
+TEST_F(BusyCompany, ASeriesThatHasComeRoundPassesOverTheInvoicesOnFile) {
+    const auto posted_numbers = [&] {
+        std::multiset<std::string> numbers;
+        for (const auto& [record, document] : IVTOP(station).all())
+            if (document.is_posted()) numbers.insert(document.invoice_number.trimmed());
+        return numbers;
+    };
+    const auto before = posted_numbers();
+    ASSERT_EQ(before, (std::multiset<std::string>{"5001", "5002", "5003", "5004"}));
+    for (const RecordNumber series : {2, 3})
+        change_stored<InvoiceSeries>(folder, "ARINVNUM.RND", series,
+                                     [](InvoiceSeries& row) { row.next_invoice_number = 5002; });
+
+    work({{main_menu, "4"}, {"No backorders", " " + enter(7) + "Y"}, {"A total of", " "}, exit_from_menu});
+    EXPECT_EQ(posted_numbers(), (std::multiset<std::string>{"5001", "5002", "5003", "5004", "5005", "5006"}));
+    EXPECT_THAT(audit(station), testing::IsEmpty());
 }
 
 TEST_F(BusyCompany, AReportNeverTakesThePlaceOfTheBooks) {
