@@ -78,7 +78,7 @@ TotalsRules OrderInHand::totals_rules(const DocumentHeader& as_of) const {
             .commission = on_margin ? CommissionBasis::margin : commission_basis(commission_method)};
 }
 
-LineTotals OrderInHand::totals() const {
+EntryLineTotals OrderInHand::totals() const {
     return line_totals(with_items(lines, location), header(), totals_rules(header()));
 }
 

@@ -37,7 +37,7 @@ struct OrderInHand {
 
     /// For the header as it was opened, or as it stands at the save.
     TotalsRules totals_rules(const DocumentHeader& as_of) const;
-    LineTotals totals() const;
+    EntryLineTotals totals() const;
 
     /// The line's entry must be under way in `request`, which this completes with the order's own codes.
     Quote quote(PriceRequest request) const;

@@ -73,9 +73,9 @@ void write_lines(const IVBODY& ivbody, DocumentHeader& header, const DocumentLin
 void put_totals(DocumentHeader& header, const std::vector<DocumentLine>& all_lines, const Extras& extras,
                 const OrderInHand& order) {
     const TotalsRules rules = order.totals_rules(header);
-    const LineTotals lines =
+    const EntryLineTotals lines =
         line_totals(order.with_items(all_lines, order.items.stock_location(header.division)), header, rules);
-    const ChargeTotals charges = charge_totals(extras.charges, header, rules);
+    const EntryChargeTotals charges = charge_totals(extras.charges, header, rules);
 
     header.commission_total = lines.commission;
     header.discount_percent = extras.discount.percent;

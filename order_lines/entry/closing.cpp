@@ -72,8 +72,8 @@ Extras ask_extras(const OrderInHand& order) {
     Extras extras = {.discount = discount.value_or(offered)};
     for (const Charge& charge : charges) extras.charges.push_back(charge.line);
 
-    const LineTotals lines = order.totals();
-    const ChargeTotals charged = charge_totals(extras.charges, header, order.totals_rules(header));
+    const EntryLineTotals lines = order.totals();
+    const EntryChargeTotals charged = charge_totals(extras.charges, header, order.totals_rules(header));
     check_credit_limit(order,
                        balance_after(station.shared.customer_balance, lines, extras.discount, charged));
     SPOELN08(station, footer_of(lines, extras.discount.factor(), extras.discount.amount, charged));

@@ -79,7 +79,7 @@ private:
     }
 
     /// Until the discount is asked for, the totals go by the stored one, in whole percents.
-    void show_totals(const LineTotals& totals) {
+    void show_totals(const EntryLineTotals& totals) {
         const OverallDiscount discount = discount_of(order_.header());
         SPOELN08(station_, footer_of(totals, round_single(discount.factor(), 2), discount.amount, {}));
     }
@@ -91,7 +91,7 @@ private:
     }
 
     bool is_confirmed() {
-        const LineTotals totals = order_.totals();
+        const EntryLineTotals totals = order_.totals();
         show_totals(totals);
         if (totals.amount >= 0) {
             return SPYESNO(station_, "Are the entries correct",

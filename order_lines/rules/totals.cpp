@@ -33,7 +33,7 @@ double commission_on(const DocumentLine& line, const TotalsRules& rules) {
     return 0;
 }
 
-void levy_taxes(LineTotals& totals, const TaxBases& bases, const DocumentHeader& header,
+void levy_taxes(EntryLineTotals& totals, const TaxBases& bases, const DocumentHeader& header,
                 const TotalsRules& rules) {
     if (header.prices_include_tax2()) {
         totals.tax2_within_taxed = FNROUND(included_tax(bases.tax2_added, percent_in(header.tax2_rate)), 4);
@@ -50,9 +50,9 @@ void levy_taxes(LineTotals& totals, const TaxBases& bases, const DocumentHeader&
 
 }  // namespace
 
-LineTotals line_totals(const std::vector<ItemLine>& lines, const DocumentHeader& header,
-                       const TotalsRules& rules) {
-    LineTotals totals;
+EntryLineTotals line_totals(const std::vector<ItemLine>& lines, const DocumentHeader& header,
+                            const TotalsRules& rules) {
+    EntryLineTotals totals;
     TaxBases all;
     for (const ItemLine& sold : lines) {
         const DocumentLine& line = sold.line;
@@ -69,11 +69,11 @@ LineTotals line_totals(const std::vector<ItemLine>& lines, const DocumentHeader&
     return totals;
 }
 
-ChargeTotals charge_totals(const std::vector<ChargeLine>& charges, const DocumentHeader& header,
-                           const TotalsRules& rules) {
+EntryChargeTotals charge_totals(const std::vector<ChargeLine>& charges, const DocumentHeader& header,
+                                const TotalsRules& rules) {
     const bool on_tax2 = rules.tax_on_tax && rules.country_code != "U";
     const bool included = header.prices_include_tax2();
-    ChargeTotals totals;
+    EntryChargeTotals totals;
     for (const ChargeLine& charge : charges) {
         const double amount = charge.charge_amount;
         const double rate2 = percent_in(charge.charge_tax2_percent);
@@ -91,16 +91,16 @@ OverallDiscount discount_of(const DocumentHeader& header) {
     return {percent_in(header.discount_percent), cents(header.discount_amount)};
 }
 
-double balance_after(double balance, const LineTotals& lines, const OverallDiscount& discount,
-                     const ChargeTotals& charges) {
+double balance_after(double balance, const EntryLineTotals& lines, const OverallDiscount& discount,
+                     const EntryChargeTotals& charges) {
     const double gross = lines.amount + lines.tax2 + lines.tax1;
     const double net =
         discount.percent > 0 ? cents(gross * (100 - discount.percent) / 100) : gross - discount.amount;
     return cents(balance + net + charges.amount + charges.tax2 + charges.tax1);
 }
 
-Footer footer_of(const LineTotals& lines, float discount_factor, double discount_amount,
-                 const ChargeTotals& charges) {
+Footer footer_of(const EntryLineTotals& lines, float discount_factor, double discount_amount,
+                 const EntryChargeTotals& charges) {
     const double gross = cents(lines.amount) + cents(lines.tax2) + cents(lines.tax1);
     float factor = 1;
     if (discount_factor > 0) {

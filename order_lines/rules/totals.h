@@ -18,8 +18,8 @@ struct TotalsRules {
     CommissionBasis commission = CommissionBasis::none;
 };
 
-/// Before the overall discount.
-struct LineTotals {
+/// The lines' totals as line entry shows and saves them; before the overall discount.
+struct EntryLineTotals {
     double amount = 0;
     double tax1 = 0;
     /// Added to the amount; 0 when the prices include the second tax.
@@ -30,18 +30,19 @@ struct LineTotals {
     double commission = 0;
 };
 
-LineTotals line_totals(const std::vector<ItemLine>& lines, const DocumentHeader& header,
-                       const TotalsRules& rules);
+EntryLineTotals line_totals(const std::vector<ItemLine>& lines, const DocumentHeader& header,
+                            const TotalsRules& rules);
 
-struct ChargeTotals {
+/// The charges' totals as line entry shows and saves them.
+struct EntryChargeTotals {
     double amount = 0;
     double tax1 = 0;
     double tax2 = 0;
     double tax2_included = 0;
 };
 
-ChargeTotals charge_totals(const std::vector<ChargeLine>& charges, const DocumentHeader& header,
-                           const TotalsRules& rules);
+EntryChargeTotals charge_totals(const std::vector<ChargeLine>& charges, const DocumentHeader& header,
+                                const TotalsRules& rules);
 
 /// A percent above 0 goes before an amount.
 struct OverallDiscount {
@@ -55,8 +56,8 @@ struct OverallDiscount {
 OverallDiscount discount_of(const DocumentHeader& header);
 
 /// What a customer who owes `balance` would owe with this order.
-double balance_after(double balance, const LineTotals& lines, const OverallDiscount& discount,
-                     const ChargeTotals& charges);
+double balance_after(double balance, const EntryLineTotals& lines, const OverallDiscount& discount,
+                     const EntryChargeTotals& charges);
 
 /// The three figures under the grid.
 struct Footer {
@@ -67,7 +68,7 @@ struct Footer {
     bool operator==(const Footer&) const = default;
 };
 
-Footer footer_of(const LineTotals& lines, float discount_factor, double discount_amount,
-                 const ChargeTotals& charges);
+Footer footer_of(const EntryLineTotals& lines, float discount_factor, double discount_amount,
+                 const EntryChargeTotals& charges);
 
 }  // namespace torvanek::order_lines

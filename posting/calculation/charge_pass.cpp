@@ -23,7 +23,7 @@ Taxes taxes_on(const Sale& sale, const ChargeLine& line, double amount) {
     return taxes;
 }
 
-void book(const Sale& sale, const ChargeFigures& figures, ChargeTotals& totals) {
+void book(const Sale& sale, const ChargeFigures& figures, PostingChargeTotals& totals) {
     const double amount = sale.rules.converts_profit_figures ? figures.converted : figures.amount;
     const Text<6>& account = figures.charge.line.charge_account;
     Taxes& booked = totals.booked_as_tax;
@@ -40,8 +40,8 @@ void book(const Sale& sale, const ChargeFigures& figures, ChargeTotals& totals) 
 
 }  // namespace
 
-ChargeTotals charge_pass(const Sale& sale, const Factors& factors) {
-    ChargeTotals totals;
+PostingChargeTotals charge_pass(const Sale& sale, const Factors& factors) {
+    PostingChargeTotals totals;
     for (const Charge& charge : sale.answers.charges) {
         const double amount = FNROUND(charge.line.charge_amount, sale.rules.amount_decimals);
         const double exchange = cents(amount * factors.exchange);

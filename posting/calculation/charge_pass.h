@@ -5,6 +5,6 @@
 namespace torvanek::posting {
 
 /// The taxes and the exchange of each charge, and their totals.
-ChargeTotals charge_pass(const Sale& sale, const Factors& factors);
+PostingChargeTotals charge_pass(const Sale& sale, const Factors& factors);
 
 }  // namespace torvanek::posting

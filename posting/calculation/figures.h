@@ -39,7 +39,8 @@ struct RowTotals {
     double cost = 0;
 };
 
-struct LineTotals {
+/// What posting books for the lines.
+struct PostingLineTotals {
     /// Without the comments.
     int count = 0;
     /// Before the overall discount.
@@ -67,7 +68,8 @@ struct ChargeFigures {
     Taxes taxes;
 };
 
-struct ChargeTotals {
+/// What posting books for the charges.
+struct PostingChargeTotals {
     std::vector<ChargeFigures> each;
     double charges_total = 0;
     double charges_converted = 0;
@@ -97,8 +99,8 @@ struct Distribution {
 
 struct Figures {
     Factors factors;
-    LineTotals lines;
-    ChargeTotals charges;
+    PostingLineTotals lines;
+    PostingChargeTotals charges;
     /// Of the lines and the charges.
     Taxes taxes;
     double document_total = 0;

@@ -40,7 +40,7 @@ double commission_on(const Sale& sale, const SaleLine& sold, float discount_fact
     return 0;
 }
 
-void add_line(const Sale& sale, const Factors& factors, const SaleLine& sold, LineTotals& totals) {
+void add_line(const Sale& sale, const Factors& factors, const SaleLine& sold, PostingLineTotals& totals) {
     const DocumentLine& line = sold.line;
     const double amount = sale.amount(line);
     const double cost = line_cost(line, sale.shipped(line));
@@ -59,7 +59,7 @@ void add_line(const Sale& sale, const Factors& factors, const SaleLine& sold, Li
 }
 
 /// The taxes are those that line entry left in the header.
-void apply_discount(const DocumentHeader& header, float factor, LineTotals& totals) {
+void apply_discount(const DocumentHeader& header, float factor, PostingLineTotals& totals) {
     const bool included = header.prices_include_tax2();
     totals.gross_tax2_added = included ? 0 : header.lines_tax2_gross.value();
     totals.line_total = cents(totals.gross_line_total * factor);
@@ -69,7 +69,7 @@ void apply_discount(const DocumentHeader& header, float factor, LineTotals& tota
     totals.tax2_included_amount = cents(header.lines_tax2_included * factor);
 }
 
-void apply_restocking(double percent, LineTotals& totals) {
+void apply_restocking(double percent, PostingLineTotals& totals) {
     const auto share = [&](double amount) { return cents(percent * amount / 100); };
     totals.restocking_charge = share(totals.line_total);
     Taxes& taxes = totals.taxes;
@@ -79,8 +79,8 @@ void apply_restocking(double percent, LineTotals& totals) {
 
 }  // namespace
 
-LineTotals line_pass(const Sale& sale, const Factors& factors) {
-    LineTotals totals;
+PostingLineTotals line_pass(const Sale& sale, const Factors& factors) {
+    PostingLineTotals totals;
     totals.rows.resize(sale.accounts.product_line_rows.size());
     for (const SaleLine& sold : sale.lines) {
         if (!sold.line.is_comment()) add_line(sale, factors, sold, totals);

@@ -5,6 +5,6 @@
 namespace torvanek::posting {
 
 /// The amounts, taxes, costs and commission of the lines, and how they fall on the product-line rows.
-LineTotals line_pass(const Sale& sale, const Factors& factors);
+PostingLineTotals line_pass(const Sale& sale, const Factors& factors);
 
 }  // namespace torvanek::posting

@@ -26,7 +26,7 @@ TEST(Totals, TaxesFollowTheCodesAndTheCountry) {
     for (const auto& [tax1_code, tax2_code, country, lines_tax1, tax2, charges_tax1] : cases) {
         SCOPED_TRACE(std::string(tax1_code) + tax2_code + country);
         const TotalsRules rules = {.country_code = country, .tax_on_tax = true};
-        const LineTotals lines = line_totals({ten_at(10)}, taxed(tax1_code, tax2_code), rules);
+        const EntryLineTotals lines = line_totals({ten_at(10)}, taxed(tax1_code, tax2_code), rules);
         EXPECT_DOUBLE_EQ(lines.tax1, lines_tax1);
         EXPECT_EQ(lines.tax2, tax2);
         EXPECT_EQ(charge_totals({freight}, taxed(tax1_code, tax2_code), rules).tax1, charges_tax1);
@@ -35,7 +35,8 @@ TEST(Totals, TaxesFollowTheCodesAndTheCountry) {
 
 TEST(Totals, AnIncludedTaxIsSoManyPartsIn107) {
     const DocumentHeader header = taxed("E", "I", 5);
-    const LineTotals lines = line_totals({ten_at(10.7, "I"), ten_at(21.4, "E"), ten_at(1, "N")}, header, {});
+    const EntryLineTotals lines =
+        line_totals({ten_at(10.7, "I"), ten_at(21.4, "E"), ten_at(1, "N")}, header, {});
     EXPECT_EQ(lines.amount, 331);
     EXPECT_EQ(lines.tax2_within_included, 5);
     EXPECT_EQ(lines.tax2_within_taxed, 10);
@@ -61,8 +62,8 @@ TEST(Totals, CommissionGoesByThePriceOfOneUnit) {
 }
 
 TEST(Totals, TheDiscountScalesTheLinesButNotTheCharges) {
-    const LineTotals lines = {.amount = 200, .tax1 = 16, .tax2 = 14};
-    const ChargeTotals charges = {.amount = 10, .tax1 = 0.8, .tax2 = 0.7};
+    const EntryLineTotals lines = {.amount = 200, .tax1 = 16, .tax2 = 14};
+    const EntryChargeTotals charges = {.amount = 10, .tax1 = 0.8, .tax2 = 0.7};
     EXPECT_EQ(footer_of(lines, 0.85F, 50, charges), (Footer{12.6, 14.4, 207}));
     EXPECT_EQ(footer_of(lines, 0, 50, charges), (Footer{11.2, 12.8, 184}));
     EXPECT_EQ(footer_of({.tax1 = 2}, 0, 50, {}), (Footer{0, 2, 2}));
