@@ -91,10 +91,12 @@ TEST_F(Removal, ChangesNothingUnlessConfirmedAndTakesNoFutureDate) {
     EXPECT_EQ(company.snapshot(), before);
 }
 
-TEST_F(Removal, CarriesOverADocumentOfAnUnknownCustomerWithTheBell) {
+TEST_F(Removal, CarriesOverADocumentOfAnUnknownCustomerAndNamesIt) {
     company.change_document(company.order("ACME", three_lines),
                             [](DocumentHeader& header) { header.customer_code = "GONE"; });
-    run("OEMN", OEMN, confirmed);
+    Script script = confirmed;
+    script.push_back({"Document 1001 is on no customer's list: customer GONE is not on file.", " "});
+    run("OEMN", OEMN, script);
     EXPECT_EQ(terminal.bells, 1);
     EXPECT_EQ(company.lines(2).size(), 3U);
     EXPECT_EQ(company.customer("ACME").first_order, 0);

@@ -1,6 +1,8 @@
 #include "utilities/removal/removal_screen.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "library/dates/date_entry.h"
 #include "library/dates/dates.h"
@@ -45,9 +47,13 @@ std::optional<std::string> ask_cut_off(Station& station) {
     return date.text;
 }
 
-void show_document(Screen& screen, const DocumentHeader& document) {
+std::string_view number_of(const DocumentHeader& document) {
     const bool by_order_number = document.status.value() < DocumentStatus::printed_invoice;
-    screen.print({progress_row, 23}, by_order_number ? document.order_number : document.credit_note_number);
+    return by_order_number ? document.order_number.view() : document.credit_note_number.view();
+}
+
+void show_document(Screen& screen, const DocumentHeader& document) {
+    screen.print({progress_row, 23}, number_of(document));
     screen.print({progress_row, 38}, FNDATEDOTS(document.order_date));
     screen.print({progress_row, 59}, document.customer_code);
     screen.print({progress_row, 68}, document.bill_to());
@@ -65,10 +71,19 @@ void offer_removal(Station& station) {
     Screen& screen = station.screen;
     screen.print({progress_row, 5}, "Working on order [      ] dated [        ]  customer [      ] [      ]");
     screen.refresh();
+    // A document kept without a customer on file is in no customer's chain: the clerk is told of each once
+    // the files are whole again, so that it can be put right.
+    std::vector<std::string> unchained;
     remove_documents(station, *cut_off, [&](const DocumentHeader& document, bool has_customer) {
-        if (!has_customer) screen.bell();
+        if (!has_customer) {
+            screen.bell();
+            unchained.push_back("Document " + trim(number_of(document)) +
+                                " is on no customer's list: customer " + document.customer_code.trimmed() +
+                                " is not on file.");
+        }
         show_document(screen, document);
     });
+    for (const std::string& message : unchained) show_message(station, message);
 }
 
 }  // namespace torvanek::utilities
