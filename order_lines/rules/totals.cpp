@@ -58,8 +58,7 @@ EntryLineTotals line_totals(const std::vector<ItemLine>& lines, const DocumentHe
         const DocumentLine& line = sold.line;
         if (line.is_comment()) continue;
         totals.commission = FNMAX(cents(totals.commission + commission_on(line, rules)), 0);
-        totals.amount =
-            cents(totals.amount + effective_quantity(line, rules.credit_note) * net_unit_value(line));
+        totals.amount = subtotal_with(totals.amount, line, rules.credit_note);
         const TaxBases bases = tax_bases(sold, header.tax1_code, rules.credit_note);
         add_tax(all.tax1, bases.tax1);
         add_tax(all.tax2_added, bases.tax2_added);

@@ -44,4 +44,9 @@ double line_extension(const DocumentLine& line, bool credit_note) {
     return FNROUND(effective_quantity(line, credit_note) * net_unit_value(line), 2);
 }
 
+double subtotal_with(double subtotal, const DocumentLine& line, bool credit_note) {
+    if (line.is_comment()) return subtotal;
+    return FNROUND(subtotal + effective_quantity(line, credit_note) * net_unit_value(line), 2);
+}
+
 }  // namespace torvanek

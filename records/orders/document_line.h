@@ -82,4 +82,9 @@ double net_unit_value(const DocumentLine& line);
 /// The amount of the line to the cent: what belongs in `extension`.
 double line_extension(const DocumentLine& line, bool credit_note);
 
+/// What the document's lines come to before the overall discount, once `line` is added to the `subtotal` of
+/// those before it: the line's own amount is not rounded, the sum is kept to the cent. A comment adds
+/// nothing.
+double subtotal_with(double subtotal, const DocumentLine& line, bool credit_note);
+
 }  // namespace torvanek

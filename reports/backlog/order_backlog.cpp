@@ -118,10 +118,11 @@ void print_heading(Pages& pages, const BacklogSelection& selection) {
     pages.rule();
 }
 
+/// The price is for stock units: a coil of 50 m is priced by the metre.
 double backlog_extension(const DocumentLine& line) {
     const double multiplier = FNROUNDCVD(line.price_multiplier, 2);
-    const double gross =
-        FNROUND(line.ordered_qty, 4) * FNROUNDCVD(line.unit_price, 5) / (multiplier > 0 ? multiplier : 1);
+    const double quantity = stock_quantity(line, FNROUND(line.ordered_qty, 4));
+    const double gross = quantity * FNROUNDCVD(line.unit_price, 5) / (multiplier > 0 ? multiplier : 1);
     return gross - gross * FNROUND(line.discount_percent, 4) / 100;
 }
 

@@ -73,7 +73,7 @@ BookedLine BookedPages::figures_of(const DocumentHeader& header, const DocumentL
     if (selection.margin_report && !line.is_non_stock()) {
         if (const auto& item = find_stock_(line.item_code)) layers = &item->layers;
     }
-    return booked_line(line, header.is_credit_note(), layers);
+    return booked_line(header, line, selection.margin_report, layers);
 }
 
 Margin BookedPages::margin_of(const DocumentHeader& header, const DocumentLines& lines) {

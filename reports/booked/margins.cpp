@@ -11,18 +11,25 @@ double layered_cost(const CostLayers& layers, double quantity) {
     return FNROUND((a.quantity * a.cost + (quantity - a.quantity) * b.cost) / quantity, 4);
 }
 
-BookedLine booked_line(const DocumentLine& line, bool credit_note, const CostLayers* layers) {
-    const double sign = credit_note ? -1 : 1;
-    const double quantity = effective_quantity(line, credit_note);
+double booked_quantity(const DocumentHeader& header, const DocumentLine& line) {
+    return stock_quantity(line, FNROUND(header.is_open() ? line.ordered_qty : line.shipped_qty, 4));
+}
+
+BookedLine booked_line(const DocumentHeader& header, const DocumentLine& line, bool margin_report,
+                       const CostLayers* layers) {
+    const double sign = header.is_credit_note() ? -1 : 1;
+    const double quantity = booked_quantity(header, line);
     const double price = sign * line.unit_price;
     const double discount = FNROUND(line.discount_percent, 4);
     const double unit_cost =
         sign * (layers != nullptr ? layered_cost(*layers, quantity) : line.unit_cost.value());
+    const double extension =
+        margin_report ? FNROUND(quantity * net_unit_value(line), 2) : line.extension.value();
     return {.quantity = quantity,
             .price = price,
             .net_price = discount > 0 ? FNROUND((100 - discount) * price / 100, 2) : price,
             .unit_cost = unit_cost,
-            .extension = sign * line.extension,
+            .extension = sign * extension,
             .cost = quantity * unit_cost / pricing_unit(line)};
 }
 

@@ -9,9 +9,14 @@ namespace torvanek::reports {
 /// one's, to 4 decimals, when it does not suffice.
 double layered_cost(const CostLayers& layers, double quantity);
 
+/// What a line counts for in the margin report, in stock units: on an open order or credit note what is
+/// ordered or credited, so that a back order counts; on a posted document what was shipped or returned to
+/// stock.
+double booked_quantity(const DocumentHeader& header, const DocumentLine& line);
+
 /// The figures of a line. Those of money are negative on a credit note.
 struct BookedLine {
-    /// What the extension is for, in stock units.
+    /// The booked quantity.
     double quantity = 0;
     /// For one pricing unit: before the line's discount, after it, and what it costs.
     double price = 0;
@@ -22,8 +27,10 @@ struct BookedLine {
     double cost = 0;
 };
 
-/// Without `layers` the line's own cost stands.
-BookedLine booked_line(const DocumentLine& line, bool credit_note, const CostLayers* layers);
+/// The margin report sells the booked quantity; the orders booked report takes the extension that the line
+/// keeps. Without `layers` the line's own cost stands.
+BookedLine booked_line(const DocumentHeader& header, const DocumentLine& line, bool margin_report,
+                       const CostLayers* layers);
 
 /// Sums, kept to the cent.
 struct Margin {

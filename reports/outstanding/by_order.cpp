@@ -59,14 +59,16 @@ private:
 
         double value = 0;
         bool identified = false, describing_non_stock = false;
-        for (const auto& [record, line] : live_lines(ivbody_, order)) {
+        const DocumentLines lines = live_lines(ivbody_, order);
+        const double factor = discount_factor(order, lines);
+        for (const auto& [record, line] : lines) {
             if (line.is_comment() && !describing_non_stock) continue;
             pages_.keep_free(10);
             if (line.is_comment()) {
                 pages_.line(60, line.description);
                 continue;
             }
-            value += print_line(line, discount_factor(order));
+            value += print_line(line, factor);
             if (!identified) identify(order);
             identified = true;
             describing_non_stock = line.is_non_stock();

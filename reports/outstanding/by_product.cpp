@@ -1,3 +1,5 @@
+#include <unordered_map>
+
 #include "library/common/rounding.h"
 #include "library/dates/dates.h"
 #include "platform/number_text.h"
@@ -26,9 +28,15 @@ std::string in_stock_text(const ItemStock& item) {
 class ProductPrinter {
 public:
     ProductPrinter(Pages& pages, bool detailed)
-        : pages_(pages), detailed_(detailed), find_stock_(stock_finder(pages.station())) {}
+        : pages_(pages),
+          detailed_(detailed),
+          ivtop_(pages.station()),
+          ivbody_(pages.station()),
+          find_stock_(stock_finder(pages.station())) {}
 
-    void print(const DocumentHeader& order, const DocumentLine& line) {
+    void print(const LineLink& link) {
+        const DocumentHeader order = ivtop_.read(link.header);
+        const DocumentLine line = ivbody_.read(link.line);
         // Non-stock lines have nothing in common, so the summary lists each by itself.
         const bool new_product =
             !product_ || product_->item_code != line.item_code || (!detailed_ && line.is_non_stock());
@@ -36,7 +44,7 @@ public:
         pages_.show(34, line.item_code);
         pages_.show(54, FNDATEDOTS(order.ship_date));
 
-        const double value = ordered_value(line, discount_factor(order));
+        const double value = ordered_value(line, discount_of(link.header, order));
         if (detailed_) print_line(order, line, value);
         if (detailed_ && new_product && !line.is_non_stock()) pages_.print(1, line.item_code);
 
@@ -55,6 +63,13 @@ public:
     }
 
 private:
+    /// The lines of an order come by one at a time, so its discount is worked out once.
+    double discount_of(RecordNumber record, const DocumentHeader& order) {
+        const auto [factor, is_new] = discount_factors_.try_emplace(record);
+        if (is_new) factor->second = discount_factor(order, live_lines(ivbody_, order));
+        return factor->second;
+    }
+
     void open_product(const DocumentLine& line) {
         close_product();
         product_ = {.item_code = line.item_code};
@@ -118,7 +133,10 @@ private:
 
     Pages& pages_;
     const bool detailed_;
+    IVTOP ivtop_;
+    IVBODY ivbody_;
     StockFinder find_stock_;
+    std::unordered_map<RecordNumber, double> discount_factors_;
     std::optional<ProductTotals> product_;
     double total_ = 0;
 };
@@ -127,12 +145,9 @@ private:
 
 std::optional<double> print_by_product(Pages& pages, const OutstandingSelection& selection,
                                        SortedKeys<LineLink>& keys) {
-    const IVTOP ivtop(pages.station());
-    const IVBODY ivbody(pages.station());
     ProductPrinter printer(pages, selection.detailed());
-    const bool complete = pages.print_each(keys, [&](const Keyed<LineLink>& key) {
-        printer.print(ivtop.read(key.link.header), ivbody.read(key.link.line));
-    });
+    const bool complete =
+        pages.print_each(keys, [&](const Keyed<LineLink>& key) { printer.print(key.link); });
     return complete ? std::optional(printer.finish()) : std::nullopt;
 }
 

@@ -18,9 +18,13 @@ std::string fitted(const std::string& number, int width) {
 
 }  // namespace
 
-double discount_factor(const DocumentHeader& order) {
+double discount_factor(const DocumentHeader& order, const DocumentLines& lines) {
     if (order.discount_percent != 0) return (100 - FNROUND(order.discount_percent, 4)) / 100;
-    return order.lines_subtotal != 0 ? 1 - order.discount_amount / order.lines_subtotal : 1;
+    if (order.discount_amount == 0) return 1;
+    // Only posting stores the subtotal, so an open order's is worked out again.
+    double subtotal = 0;
+    for (const auto& [record, line] : lines) subtotal = subtotal_with(subtotal, line, order.is_credit_note());
+    return subtotal != 0 ? 1 - order.discount_amount / subtotal : 1;
 }
 
 double ordered_value(const DocumentLine& line, double discount_factor) {
@@ -34,7 +38,7 @@ double ordered_value(const DocumentLine& line, double discount_factor) {
 double ordered_value(const DocumentHeader& order, const DocumentLines& lines) {
     double sum = 0;
     for (const auto& [record, line] : lines) sum += ordered_value(line, 1);
-    return sum * discount_factor(order);
+    return sum * discount_factor(order, lines);
 }
 
 float unshipped_qty(const DocumentLine& line) {

@@ -8,8 +8,9 @@
 
 namespace torvanek::reports {
 
-/// What the overall discount leaves of an amount: 0.9 for 10%.
-double discount_factor(const DocumentHeader& order);
+/// What the overall discount leaves of an amount: 0.9 for 10%. A discount given as an amount is a share of
+/// what the order's `lines` come to as line entry shows them.
+double discount_factor(const DocumentHeader& order, const DocumentLines& lines);
 
 /// Rounded to the cent before it is divided by the price multiplier.
 double ordered_value(const DocumentLine& line, double discount_factor);

@@ -236,8 +236,14 @@ TEST(OrderValues, FollowFactorsDiscountsAndMultipliers) {
         {{.ordered_qty = 250, .unit_price = 8, .price_multiplier = 100}, 10},
         {{.ordered_qty = 2, .unit_price = 1, .conversion_factor = 12, .total_multiplier = 5}, 12},
         {{.ordered_qty = 2, .unit_price = 1, .total_multiplier = 5}, 2.5}};
-    const double half = discount_factor({.discount_amount = 40, .lines_subtotal = 80});
+    // An open order stores no subtotal: 40.00 off is half of the 80.00 that line entry shows for the 8 to
+    // be shipped. Where nothing is to be shipped yet, nothing can be taken off.
+    const DocumentHeader open_order = {.discount_amount = 40};
+    const DocumentLine bolts = {.item_code = "BOLT", .ordered_qty = 9, .shipped_qty = 8, .unit_price = 10};
+    const double half = discount_factor(open_order, {{1, bolts}, {2, {.description = "Comment"}}});
     for (const auto& [line, value] : cases) EXPECT_DOUBLE_EQ(ordered_value(line, half), value);
+    EXPECT_EQ(discount_factor(open_order, {{1, {.item_code = "BOLT", .ordered_qty = 9, .unit_price = 10}}}),
+              1);
     EXPECT_EQ(quantity_text(123.4567F), "123.45");
     EXPECT_EQ(quantity_text(1234567.0F), "1234567");
 }

@@ -6,6 +6,9 @@
 namespace torvanek {
 namespace {
 
+using testing::ContainsRegex;
+using testing::HasSubstr;
+
 struct OrderReportsFromTheMenu : SampleTest {
     /// One document of each kind that the reports list.
     void file_documents() {
@@ -51,6 +54,89 @@ TEST_F(OrderReportsFromTheMenu, CanEachBeReadInTheViewer) {
     }
     work(script + Script{{reports_menu, "9"}, exit_from_menu});
     EXPECT_TRUE(ports.jobs.empty());
+}
+
+/// The marina's orders, entered and posted as a clerk does, priced at the list.
+struct ReportsOfEnteredOrders : SampleTest {
+    /// `customer` holds the keys up to the division: those of the code, and for a customer with orders the
+    /// Enter that asks for a new one.
+    static Script entered(const std::string& customer, const Script& lines) {
+        return Script{{"Enter customer code", customer},
+                      {"Enter division", "{esc}Y"},
+                      {"Are you invoicing jobs", "N"}} +
+               lines + Script{{"", "{esc}"}, {"Are the entries correct", "Y"}};
+    }
+
+    /// `figures` are the keys from the quantity ordered on.
+    static Script line(const std::string& item, const std::string& figures) {
+        return {{"Use 'NON' for non stock item.", item + enter(2) + figures}};
+    }
+
+    static Script posted(const std::string& document) {
+        return {{"Bank account", enter(10)},
+                {"Correct", "Y"},
+                {"Acct #", "{esc}Y"},
+                {"Wish to post", "Y"},
+                {"Print this " + document + " now", "NN"}};
+    }
+
+    /// Prints the report to the printer and returns what it printed.
+    std::string report(const std::string& choice, const std::string& answers) {
+        const std::size_t before = ports.jobs.size();
+        work(Script{{main_menu, "7"},
+                    {reports_menu, choice},
+                    {"Specify", answers},
+                    {"Are the above correct", "Y"},
+                    {"Ready", " "},
+                    {reports_menu, "9"},
+                    exit_from_menu});
+        EXPECT_EQ(ports.jobs.size(), before + 1);
+        return ports.jobs.empty() ? "" : ports.jobs.back().bytes;
+    }
+
+    const std::string reports_menu = "Invoicing Reports Menu";
+};
+
+TEST_F(ReportsOfEnteredOrders, ValueEveryOrderAsTheOrderItselfDoes) {
+    const Script orders = {{main_menu, "1"}};
+    // Two coils of rope and 3 tins of varnish, less 24.60.
+    const Script discounted =
+        entered("ANCHOR\r", line("ROPE-12", "2" + enter(5)) + line("VARNISH", "3" + enter(4))) +
+        Script{{"Overall discount %:", "\r24.6\r{esc}Y"}, {"Do you wish to", "2"}};
+    // One of 4 cleats ships, the others are back ordered.
+    const Script back_ordered = entered("ANCHOR\r\r", line("CLEAT-6", "4\r\t1" + enter(3))) +
+                                Script{{"Overall discount %:", "{esc}"}, {"Do you wish to", "5"}} +
+                                posted("invoice") + Script{{"Back ordered to", " "}};
+    // Two tins are credited and one goes back to stock.
+    const Script credited = entered("ANCHOR\r", line("VARNISH", "2\r\t1" + enter(3))) +
+                            Script{{"Overall discount %:", "{esc}"}, {"Do you wish to", "2"}} +
+                            posted("credit note");
+    work(orders + discounted + back_ordered + Script{{"Enter customer code", "{esc}"}, {main_menu, "2"}} +
+         credited + Script{{"Enter customer code", "{esc}"}, exit_from_menu});
+
+    // Line entry showed the first order at 180.00 for 100 m of rope and 66.00 for the varnish: 246.00, of
+    // which 24.60 is a tenth. The back order is worth 3 cleats at 12.50.
+    const std::string detailed = report("1", "{end}\r");
+    EXPECT_THAT(
+        detailed,
+        ContainsRegex("ROPE-12 .* 162\\.00\r\n.*VARNISH .* 59\\.40\r\n.*Total Order +\\$    221\\.40"));
+    EXPECT_THAT(detailed, HasSubstr("Total value for     2 orders:       $     258.90"));
+    EXPECT_THAT(report("1", enter(10) + "PS"), ContainsRegex("ROPE-12 .* \\$     162\\.00\r\n"));
+
+    // The backlog takes no overall discount off.
+    const std::string backlog = report("5", "{end}\r");
+    EXPECT_THAT(backlog, ContainsRegex("ROPE-12 .* 2\\.00      1\\.80    0\\.00        180\\.00\r\n"));
+    EXPECT_THAT(backlog, HasSubstr("Total value backordered     $    283.50"));
+
+    // The rope costs 0.95 a metre and the varnish 11.00 a tin, the cleats 6.20 each. The invoice counts the
+    // cleat that was shipped, the back order the 3 still ordered, the credit note the tin back in stock.
+    const std::string margins = report("4", "{end}\r");
+    EXPECT_THAT(margins, ContainsRegex("Marina +246\\.00 +128\\.00 +118\\.00 +48\\.0\r\n"));
+    EXPECT_THAT(margins,
+                ContainsRegex("1003  Order .* CLEAT-6 +3\\.00 +12\\.50 .*\r\n.*Marina +37\\.50 +18\\.60 "));
+    EXPECT_THAT(margins, ContainsRegex("Processed CN#1004 .* VARNISH +1\\.00 +-22\\.00 "));
+    EXPECT_THAT(margins, HasSubstr("Total Selling Price $       274.00"));
+    EXPECT_THAT(margins, HasSubstr("Total Average Cost  $       141.80"));
 }
 
 }  // namespace
