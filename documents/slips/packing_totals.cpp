@@ -33,11 +33,12 @@ void add_charge(PackingTotals& totals, const ChargeLine& charge, bool tax2_inclu
 
 /// Posting has taxed the document, and its invoice shows those taxes and that total. Its charges keep their
 /// taxes in a form that differs between single and batch posting, and single posting's keeps no included
-/// tax, so they are read from the document's totals.
+/// tax, so they are read from the document's totals. A charge taken off counts in that total, so it is
+/// listed too, as on the invoice.
 void take_invoiced(PackingTotals& totals, const DocumentHeader& invoice) {
     for (const ChargeLine& line : invoice.charge_lines) {
         const PostedChargeLine charge = line.posted();
-        if (charge.is_used() && cents(charge.charge_amount) > 0)
+        if (charge.is_used() && cents(charge.charge_amount) != 0)
             totals.charges.push_back({charge.charge_description.trimmed(), cents(charge.charge_amount)});
     }
     const InvoiceAmounts invoiced = amounts_of({.header = invoice});

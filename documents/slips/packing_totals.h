@@ -17,7 +17,7 @@ struct SlipCharge {
 struct PackingTotals {
     double subtotal = 0;
     double discount = 0;
-    /// Those above 0.
+    /// Those above 0; of a posted document, every one that its total counts.
     std::vector<SlipCharge> charges;
     /// Part of the total only when the prices do not include it.
     double tax2 = 0;

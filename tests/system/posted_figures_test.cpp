@@ -14,14 +14,16 @@ ChargeLine freight(double amount, float tax1_percent, float tax2_percent) {
     return {Accounts::freight, "01", "01", amount, tax1_percent, tax2_percent};
 }
 
-/// The taxes and the total of a printed document, as printed.
+/// The charges, the taxes and the total of a printed document, as printed.
 struct Figures {
+    std::vector<std::string> charges;
     std::string tax2;
     std::string tax1;
     std::string total;
 
     bool operator==(const Figures&) const = default;
     friend std::ostream& operator<<(std::ostream& out, const Figures& figures) {
+        for (const std::string& charge : figures.charges) out << "freight " << charge << ", ";
         return out << "GST " << figures.tax2 << ", PST " << figures.tax1 << ", total " << figures.total;
     }
 };
@@ -37,6 +39,8 @@ Figures figures_of(const std::string& printed) {
         if (const auto included = text.find("Included $"); included != std::string::npos) {
             const std::string tail = trim(text.substr(included + 10));
             figures.tax2 = tail.substr(0, tail.find(' '));
+        } else if (text.starts_with("Freight")) {
+            figures.charges.push_back(last_word(text));
         } else if (text.starts_with("GST")) {
             figures.tax2 = last_word(text);
         } else if (text.starts_with("Provincial Sales Tax")) {
@@ -113,7 +117,7 @@ struct PostedDocuments : CompanyTest {
     }
 };
 
-TEST_F(PostedDocuments, ShowTheInvoicesTaxesAndTotalOnSlipsAndConfirmations) {
+TEST_F(PostedDocuments, ShowTheInvoicesChargesTaxesAndTotalOnSlipsAndConfirmations) {
     const std::vector<NewLine> bolts = {{.item = "BOLT", .ordered = 10}};
     const std::vector<Document> documents = {
         // Single posting keeps each charge's tax amounts where batch posting keeps its percents. 100.00 of
@@ -124,17 +128,17 @@ TEST_F(PostedDocuments, ShowTheInvoicesTaxesAndTotalOnSlipsAndConfirmations) {
              header.charge_lines[0] = freight(40, 8, 7);
              header.charge_lines[1] = freight(33.5, 8, 7);
          },
-         {"12.15", "13.88", "199.53"}},
+         {{"40.00", "33.50"}, "12.15", "13.88", "199.53"}},
         // 107.50 less 10.75, and the taxes of 7.525 and 8.60 less a tenth.
         {"no charges, 10% off",
          {{.item = "BOLT", .ordered = 10}, {.item = "NUT", .ordered = 3}},
          [](DocumentHeader& header) { header.discount_percent = 10; },
-         {"6.77", "7.74", "111.26"}},
+         {{}, "6.77", "7.74", "111.26"}},
         // The amount off is a fifth of the goods, and a fifth of their taxes.
         {"20.00 off",
          bolts,
          [](DocumentHeader& header) { header.discount_amount = 20; },
-         {"5.60", "6.40", "92.00"}},
+         {{}, "5.60", "6.40", "92.00"}},
         // 6.54 in the bolts and 0.70 in the charge, which are not added to the total.
         {"included tax",
          bolts,
@@ -142,7 +146,7 @@ TEST_F(PostedDocuments, ShowTheInvoicesTaxesAndTotalOnSlipsAndConfirmations) {
              header.tax2_code = "I";
              header.charge_lines[0] = freight(10.7, 8, 7);
          },
-         {"7.24", "8.86", "119.56"}},
+         {{"10.70"}, "7.24", "8.86", "119.56"}},
         // 6% of 107.00 and of 42.80.
         {"tax on tax",
          bolts,
@@ -151,7 +155,7 @@ TEST_F(PostedDocuments, ShowTheInvoicesTaxesAndTotalOnSlipsAndConfirmations) {
              header.tax1_rate = 6;
              header.charge_lines[0] = freight(40, 6, 7);
          },
-         {"9.80", "8.99", "158.79"}},
+         {{"40.00"}, "9.80", "8.99", "158.79"}},
         // In the document's own currency.
         {"US funds",
          bolts,
@@ -159,7 +163,15 @@ TEST_F(PostedDocuments, ShowTheInvoicesTaxesAndTotalOnSlipsAndConfirmations) {
              header.currency = "U";
              header.charge_lines[0] = freight(40, 8, 7);
          },
-         {"9.80", "11.20", "161.00"}},
+         {{"40.00"}, "9.80", "11.20", "161.00"}},
+        // A charge taken off counts in the total with its taxes, and is listed for it.
+        {"a charge taken off",
+         bolts,
+         [](DocumentHeader& header) {
+             header.charge_lines[0] = freight(40, 8, 7);
+             header.charge_lines[1] = freight(-10, 8, 7);
+         },
+         {{"40.00", "-10.00"}, "9.10", "10.40", "149.50"}},
     };
 
     std::vector<RecordNumber> singly;
