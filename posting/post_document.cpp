@@ -9,6 +9,7 @@
 #include "posting/calculation/product_line_rows.h"
 #include "posting/calculation/stock.h"
 #include "posting/passes/passes.h"
+#include "records/figure_limits.h"
 #include "records/receivables/receivables_chain.h"
 
 namespace torvanek::posting {
@@ -39,7 +40,10 @@ std::optional<RightText<6>> allocate_invoice_number(const Books& books, const Do
     return typed.empty() ? std::to_string(number) : typed;
 }
 
-Sale read_sale(const Books& books, const DocumentHeader& header, const Answers& answers) {
+/// Figures that no screen could have stored are damage, and never reach the books.
+Sale read_sale(const Books& books, const Document& document, const Answers& answers) {
+    const DocumentHeader& header = document.fields;
+    check_figures(books.ivtop, document);
     const SHAREDBLOCK& shared = books.station.shared;
     const DivisionRecord* division = find_division(shared, header.division, header.profit_center);
     Sale sale{.rules = books.rules,
@@ -54,8 +58,10 @@ Sale read_sale(const Books& books, const DocumentHeader& header, const Answers& 
 
     const Text<2> location = books.items.stock_location(header.division);
     for (const auto& [record, line] : live_lines(books.ivbody, header)) {
-        sale.lines.push_back(
-            {record, line, line.is_stock() ? books.item(line.item_code, location) : std::nullopt});
+        check_figures(books.ivbody, {record, line});
+        const auto item = line.is_stock() ? books.item(line.item_code, location) : std::nullopt;
+        if (item) check_figures(books.items.inventor, *item);
+        sale.lines.push_back({record, line, item});
     }
     return sale;
 }
@@ -96,6 +102,15 @@ PostingResult run_passes(const Posting& posting) {
     return result;
 }
 
+/// Nothing of it is committed, so that the books stay in balance.
+PostingResult out_of_balance(PostingResult result, const DocumentHeader& header) {
+    result.outcome = Outcome::out_of_balance;
+    result.ledger_posted = false;
+    result.receivables_missed = !header.is_cash();
+    result.back_order_number.clear();
+    return result;
+}
+
 PostingResult post_under_locks(const Books& books, const Document& document, const Answers& answers,
                                Progress& progress) {
     SHAREDBLOCK& shared = books.station.shared;
@@ -116,7 +131,7 @@ PostingResult post_under_locks(const Books& books, const Document& document, con
     progress.numbered(*number);
 
     progress.begin(Pass::totals);
-    Sale sale = read_sale(books, header, answers);
+    Sale sale = read_sale(books, document, answers);
     fix_unit_costs(books.ivbody, sale);
     const Figures figures = calculate(sale);
 
@@ -125,6 +140,7 @@ PostingResult post_under_locks(const Books& books, const Document& document, con
     if (sale.is_credit_note() || !invoice_on_file(books.arbket, bill_to->fields, *number)) {
         result = run_passes(
             {books, sale, figures, progress, document.record, customer->record, bill_to->record, *number});
+        if (result.ledger_balance != 0) return out_of_balance(result, header);
         books.invoice_numbers.add(*number);
     }
     result.has_job_lines = has_job_lines(sale);
@@ -140,7 +156,7 @@ PostingResult post_in_update(const Books& books, const Document& opened, const A
         if (!answers) return refusal(changed_at_another_station);
 
         PostingResult result = post_under_locks(books, {opened.record, *header}, *answers, progress);
-        update.commit();
+        if (result.outcome != Outcome::out_of_balance) update.commit();
         return result;
     } catch (const FileFull& full) {
         return refusal(full.what());

@@ -21,6 +21,8 @@ enum class Outcome {
     accounts_incomplete,
     no_series,
     refused,
+    /// The ledger entry would not balance.
+    out_of_balance,
 };
 
 struct PostingResult {
@@ -37,6 +39,8 @@ struct PostingResult {
     std::string back_order_number;
 
     bool took_number() const { return outcome == Outcome::posted || outcome == Outcome::invoice_on_file; }
+    /// The user is told what did not reach the books.
+    bool reached_the_passes() const { return took_number() || outcome == Outcome::out_of_balance; }
 };
 
 /// The answers for the document as it stands under the locks; nothing when it is no longer to be posted.

@@ -97,8 +97,9 @@ private:
             progress_);
         blank_row(station_, status_row);
 
-        if (result.outcome != Outcome::posted) show_message(station_, result.message);
+        if (!result.message.empty()) show_message(station_, result.message);
         if (result.outcome == Outcome::accounts_incomplete) throw Leave{{"LDAC"}};
+        if (result.outcome == Outcome::out_of_balance) report(station_, result);
         if (!result.took_number()) return;
         ++result_.invoice_count;
         if (result.has_job_lines) result_.job_lines_found = true;

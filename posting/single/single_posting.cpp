@@ -83,13 +83,17 @@ Handover post(Station& station, const Document& document, const Answers& answers
     blank_row(station, status_row);
 
     const bool posted = result.outcome == Outcome::posted;
-    posted ? SPOEPS01(station, document) : show_message(station, result.message);
+    if (posted) {
+        SPOEPS01(station, document);
+    } else if (!result.message.empty()) {
+        show_message(station, result.message);
+    }
     if (result.outcome == Outcome::accounts_incomplete) return {"LDAC"};
     if (result.outcome == Outcome::no_series) {
         shared.set_calling_program("OEPS");
         return {"OEMN"};
     }
-    if (result.took_number()) report(station, result);
+    if (result.reached_the_passes()) report(station, result);
     if (posted && result.has_job_lines) return leave(station, "JBPT");
     return leave(station, shared.job_record != 0 ? "OEDC" : "OEHD");
 }

@@ -151,10 +151,16 @@ TEST_F(BatchPosting, PassesOverWhatItCannotPostAndGoesOn) {
     EXPECT_EQ(shared.calling_program, "MENU");
 }
 
-TEST_F(BatchPosting, ReportsALedgerOutOfBalance) {
+TEST_F(BatchPosting, PostsNothingOfADocumentWhoseLedgerEntryWouldNotBalance) {
     company.change_special_accounts([](SpecialAccounts& accounts) { accounts.tax1 = ""; });
-    one_step(company.credit_note("ACME", ten_bolts),
-             confirmed + Script{message("G/L posting out of balance by -8.")});
+    const RecordNumber credit_note = company.credit_note("ACME", ten_bolts);
+    one_step(credit_note, confirmed + Script{message("Transaction didn't post to G/L."),
+                                             message("Transaction didn't post to Receivables."),
+                                             message("G/L posting out of balance by -8.")});
+    EXPECT_TRUE(company.document(credit_note).is_open());
+    EXPECT_THAT(company.ledger_entries(), testing::IsEmpty());
+    EXPECT_THAT(company.receivables("ACME"), testing::IsEmpty());
+    expect_sound_books(company);
 }
 
 TEST_F(BatchPosting, EndsWithoutPosting) {

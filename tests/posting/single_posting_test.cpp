@@ -255,18 +255,26 @@ TEST_F(SinglePosting, TheRestOfALotIsReservedForTheBackOrder) {
     expect_sound_books(company);
 }
 
-TEST_F(SinglePosting, AnAddedLineFindsAnotherSlotButAChargeWithoutOneIsReported) {
+TEST_F(SinglePosting, AnAddedLineFindsAnotherSlotButAChargeWithoutOneKeepsTheDocumentOpen) {
     shared.inventory_transactions = "N";
-    const auto order = company.order("ACME", ten_bolts, [](DocumentHeader& header) {
-        header.division = "09";
+    const auto in_division_9 = [](DocumentHeader& header) { header.division = "09"; };
+    const auto order = company.order("ACME", ten_bolts, [&](DocumentHeader& header) {
+        in_division_9(header);
         header.charge_lines[0] = {Accounts::freight, "09", "01", 12.5};
     });
-    post_single(order, {}, {message("G/L out of balance  12.5.")});
+    run_single(order, single_screens({}, false) + Script{message("Didn't post to GL."),
+                                                         message("Didn't post to AR."),
+                                                         message("G/L out of balance  12.5.")});
+    EXPECT_TRUE(company.document(order).is_open());
+    EXPECT_THAT(company.ledger_entries(), testing::IsEmpty());
+    EXPECT_THAT(company.receivables("ACME"), testing::IsEmpty());
 
+    post_single(company.order("ACME", ten_bolts, in_division_9));
     const LedgerEntry entry = company.ledger_entries().at(0);
     EXPECT_EQ(entry.account_key, (AccountKey{Accounts::receivables, "01", "01"}));
-    EXPECT_EQ(entry.description, "ACME   inv #  5001.*0901*");
+    EXPECT_EQ(entry.description, "Acme Hardware           *0901*");
     EXPECT_EQ(company.item("BOLT").first_transaction, 0);
+    expect_sound_books(company);
 }
 
 TEST_F(SinglePosting, TheDateChoosesThePeriodAndTheYearsFiles) {

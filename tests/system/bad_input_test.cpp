@@ -11,6 +11,7 @@
 
 #include "platform/signals.h"
 #include "records/customers/customer_files.h"
+#include "records/items/item_files.h"
 #include "records/orders/documents.h"
 #include "records/receivables/invoice_series.h"
 #include "suite/programs/menu_entries.h"
@@ -208,9 +209,20 @@ void change_stored(const TemporaryFolder& folder, const std::string& file, Recor
     folder.write(file, bytes);
 }
 
+void change_open_order(BusyCompany& company, const std::function<void(DocumentHeader&)>& edit) {
+    change_stored(company.folder, "IVTOP.RND", open_order, edit);
+}
+
 void change_open_line(BusyCompany& company, const std::function<void(DocumentLine&)>& edit) {
     const RecordNumber line = IVTOP(company.station).read(open_order).first_line_record;
     change_stored(company.folder, "IVBODY.RND", line, edit);
+}
+
+void change_item_of_open_line(BusyCompany& company, const std::function<void(Item&)>& edit) {
+    const DocumentLine line =
+        IVBODY(company.station).read(IVTOP(company.station).read(open_order).first_line_record);
+    const RecordNumber item = find_item_anywhere(ItemFiles(company.station), line.item_code).value().record;
+    change_stored(company.folder, "INVENTOR.RND", item, edit);
 }
 
 std::map<std::string, std::string> data_files(const TemporaryFolder& folder) {
@@ -230,6 +242,38 @@ TEST_F(BusyCompany, ADamagedFigureIsNeverPosted) {
                  line.unit_price = line.extension =
                      std::bit_cast<Double>(std::array<char, 8>{-1, -1, -1, -1, -1, -1, -1, -1});
              });
+         }},
+        {"an extension of 1e15",
+         [](BusyCompany& company) {
+             change_open_line(company, [](DocumentLine& line) { line.extension = 1e15; });
+         }},
+        {"an extension of 1e300",
+         [](BusyCompany& company) {
+             change_open_line(company, [](DocumentLine& line) { line.extension = 1e300; });
+         }},
+        {"a quantity of 1e15",
+         [](BusyCompany& company) {
+             change_open_line(company, [](DocumentLine& line) { line.shipped_qty = 1e15; });
+         }},
+        {"a conversion factor of 3.4e38",
+         [](BusyCompany& company) {
+             change_open_line(company, [](DocumentLine& line) { line.conversion_factor = 3.4e38; });
+         }},
+        {"a multiplier of 1e15",
+         [](BusyCompany& company) {
+             change_open_line(company, [](DocumentLine& line) { line.total_multiplier = 1e15; });
+         }},
+        {"a cost layer of 3.4e38",
+         [](BusyCompany& company) {
+             change_item_of_open_line(company, [](Item& item) { item.layer_a_cost = 3.4e38; });
+         }},
+        {"a discount amount of 1e15",
+         [](BusyCompany& company) {
+             change_open_order(company, [](DocumentHeader& order) { order.discount_amount = 1e15; });
+         }},
+        {"a discount percent of 3.4e38",
+         [](BusyCompany& company) {
+             change_open_order(company, [](DocumentHeader& order) { order.discount_percent = 3.4e38; });
          }},
         {"a negative next invoice number",
          [](BusyCompany& company) {

@@ -1,0 +1,72 @@
+#include "records/figure_limits.h"
+
+#include <string>
+
+namespace torvanek {
+namespace {
+
+/// Checks the figures of one record.
+class FigureCheck {
+public:
+    FigureCheck(const RecordFile& file, RecordNumber record, Caller caller)
+        : file_(file), record_(record), caller_(caller) {}
+
+    void operator()(std::string_view field, double value, FigureLimits limits) const {
+        if (limits.admit(value)) return;
+        file_.damaged("the " + std::string(field) + " of record " + std::to_string(record_) +
+                          " is beyond what the field can hold",
+                      caller_);
+    }
+
+private:
+    const RecordFile& file_;
+    RecordNumber record_;
+    Caller caller_;
+};
+
+}  // namespace
+
+void check_figures(const IVTOP& ivtop, const Numbered<DocumentHeader>& document, Caller caller) {
+    const auto& [record, header] = document;
+    const FigureCheck check(ivtop, record, caller);
+    check("discount percent", header.discount_percent, percent_limits);
+    check("discount amount", header.discount_amount, amount_limits);
+    check("deposit or restocking charge", header.deposit_or_restocking, amount_limits);
+    check("first tax of the lines", header.lines_tax1_gross, amount_limits);
+    check("second tax of the lines", header.lines_tax2_gross, amount_limits);
+    check("second tax included in the lines", header.lines_tax2_included, amount_limits);
+    for (const ChargeLine& charge : header.charge_lines) {
+        if (!charge.is_used()) continue;
+        check("charge amount", charge.charge_amount, amount_limits);
+        check("first tax of a charge", charge.charge_tax1_percent, percent_limits);
+        check("second tax of a charge", charge.charge_tax2_percent, percent_limits);
+    }
+}
+
+void check_figures(const IVBODY& ivbody, const Numbered<DocumentLine>& numbered, Caller caller) {
+    const auto& [record, line] = numbered;
+    const FigureCheck check(ivbody, record, caller);
+    check("ordered quantity", line.ordered_qty, line_quantity_limits);
+    check("shipped quantity", line.shipped_qty, line_quantity_limits);
+    check("unit price", line.unit_price, price_limits);
+    check("discount percent", line.discount_percent, percent_limits);
+    check("pricing unit", line.price_multiplier, multiplier_limits);
+    check("conversion factor", line.conversion_factor, multiplier_limits);
+    check("total multiplier", line.total_multiplier, multiplier_limits);
+    check("extension", line.extension, amount_limits);
+    check("unit cost", line.unit_cost, price_limits);
+    check("commission percent", line.commission_percent, percent_limits);
+}
+
+void check_figures(const INVENTOR& inventor, const Numbered<Item>& numbered, Caller caller) {
+    const auto& [record, item] = numbered;
+    const FigureCheck check(inventor, record, caller);
+    check("committed quantity", item.committed_qty, stock_limits);
+    check("back-ordered quantity", item.backordered_qty, stock_limits);
+    check("quantity of the older cost layer", item.layer_a_qty, stock_limits);
+    check("cost of the older cost layer", item.layer_a_cost, price_limits);
+    check("quantity of the newer cost layer", item.layer_b_qty, stock_limits);
+    check("cost of the newer cost layer", item.layer_b_cost, price_limits);
+}
+
+}  // namespace torvanek

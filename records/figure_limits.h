@@ -1,0 +1,43 @@
+#pragma once
+
+#include "records/items/item.h"
+#include "records/orders/documents.h"
+
+namespace torvanek {
+
+// The largest figures that the screens and the tables put into the data files. A stored figure beyond the
+// limits of its field is damage: nothing is worked out from it, and none of it reaches the books.
+
+struct FigureLimits {
+    double lowest = 0;
+    double highest = 0;
+
+    bool admit(double value) const { return value >= lowest && value <= highest; }
+};
+
+/// What a line orders, ships or credits.
+inline constexpr double largest_line_quantity = 999'999;
+/// A unit price or cost. The pricing tables take higher prices than line entry.
+inline constexpr double largest_price = 9'999'999;
+
+inline constexpr FigureLimits line_quantity_limits = {-largest_line_quantity, largest_line_quantity};
+inline constexpr FigureLimits price_limits = {-largest_price, largest_price};
+/// Discounts, commissions and the taxes of charges.
+inline constexpr FigureLimits percent_limits = {0, 100};
+/// Conversion factors, multipliers and pricing units, which are typed in seven digits.
+inline constexpr FigureLimits multiplier_limits = {-9'999'999, 9'999'999};
+/// What an item has in stock, committed and back-ordered, shown in seven digits.
+inline constexpr FigureLimits stock_limits = {-9'999'999, 9'999'999};
+/// Amounts of lines and documents: the largest quantity at the largest price. Cents stay exact far beyond.
+inline constexpr FigureLimits amount_limits = {-largest_line_quantity * largest_price,
+                                               largest_line_quantity* largest_price};
+
+/// Error 63, naming the file and the record, for a figure that posting works with and that is beyond its
+/// limits.
+void check_figures(const IVTOP& ivtop, const Numbered<DocumentHeader>& document,
+                   Caller caller = Caller::current());
+void check_figures(const IVBODY& ivbody, const Numbered<DocumentLine>& line,
+                   Caller caller = Caller::current());
+void check_figures(const INVENTOR& inventor, const Numbered<Item>& item, Caller caller = Caller::current());
+
+}  // namespace torvanek

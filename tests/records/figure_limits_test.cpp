@@ -1,0 +1,52 @@
+#include "records/figure_limits.h"
+
+#include "tests/support/test_station.h"
+
+namespace torvanek {
+namespace {
+
+struct FigureLimitsOfPosting : StationTest {
+    const IVBODY ivbody{station};
+
+    /// The sentence of the error 63, or nothing when the line passes.
+    std::string refusal(const DocumentLine& line) const {
+        try {
+            check_figures(ivbody, {7, line});
+            return "";
+        } catch (const Fault& fault) {
+            EXPECT_EQ(fault.code, ErrorCode::damaged_file);
+            return fault.what();
+        }
+    }
+};
+
+TEST_F(FigureLimitsOfPosting, TheLargestFiguresThatTheScreensTakePassAndNothingBeyond) {
+    const DocumentLine largest = {.ordered_qty = 999'999,
+                                  .shipped_qty = -999'999,
+                                  .unit_price = -9'999'999,
+                                  .discount_percent = 100,
+                                  .price_multiplier = 9'999'999,
+                                  .conversion_factor = 9'999'999,
+                                  .extension = -999'999.0 * 9'999'999,
+                                  .unit_cost = 9'999'999,
+                                  .total_multiplier = -9'999'999,
+                                  .commission_percent = 0};
+    EXPECT_EQ(refusal(largest), "");
+
+    const std::vector<std::pair<void (*)(DocumentLine&), std::string>> beyond = {
+        {[](DocumentLine& line) { line.shipped_qty = 1'000'000; }, "shipped quantity"},
+        {[](DocumentLine& line) { line.unit_price = 1e15; }, "unit price"},
+        {[](DocumentLine& line) { line.discount_percent = -0.01F; }, "discount percent"},
+        {[](DocumentLine& line) { line.conversion_factor = 3.4e38F; }, "conversion factor"},
+        {[](DocumentLine& line) { line.extension = 1e300; }, "extension"},
+    };
+    for (const auto& [damage, field] : beyond) {
+        DocumentLine line = largest;
+        damage(line);
+        EXPECT_EQ(refusal(line),
+                  "IVBODY.RND is damaged: the " + field + " of record 7 is beyond what the field can hold.");
+    }
+}
+
+}  // namespace
+}  // namespace torvanek
