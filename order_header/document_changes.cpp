@@ -103,7 +103,7 @@ SavedHeader save_header(Station& station, const Draft& draft) {
     Update update(station.files, {customers.arover, customers.arcusts, ivtop});
 
     if (draft.opened) {
-        const auto stored = reread_open_document(ivtop, *draft.opened);
+        const auto stored = reread_unchanged_document(ivtop, *draft.opened);
         if (!stored) return {SaveOutcome::order_changed};
         const DocumentHeader header = header_to_store(draft.header, *stored, shared);
         ivtop.write(draft.opened->record, header);
@@ -137,7 +137,7 @@ bool delete_document(Station& station, const Document& opened) {
     Update update(station.files,
                   {record_lock(ivtop, opened.record), ivbody, items.index, items.inventor, inserial});
 
-    auto header = reread_open_document(ivtop, opened);
+    auto header = reread_unchanged_document(ivtop, opened);
     if (!header) return false;
     if (header->is_order()) {
         const DocumentLines lines = live_lines(ivbody, *header);

@@ -6,7 +6,7 @@ namespace torvanek::order_header {
 
 enum class SaveOutcome {
     saved,
-    /// The document has been posted or deleted since it was read.
+    /// Another station has changed, posted or deleted the document since it was read.
     order_changed,
     /// Since the new customer was begun, another station has taken its code, or the last place for one.
     code_on_file,
@@ -28,7 +28,7 @@ struct SavedHeader {
 SavedHeader save_header(Station& station, const Draft& draft);
 
 /// Marks the document deleted, and gives back the stock and the serial numbers that an order holds. False,
-/// with nothing written, when it has been posted or deleted since it was read.
+/// with nothing written, when another station has changed, posted or deleted it since it was read.
 [[nodiscard]] bool delete_document(Station& station, const Document& opened);
 
 /// Starts the order numbers at 1 when they were never set or have run out.

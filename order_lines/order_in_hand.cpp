@@ -46,7 +46,8 @@ OrderInHand::OrderInHand(Station& at_station, const Document& opened, int custom
 }
 
 bool OrderInHand::load_lines() {
-    for (const auto& [record, line] : live_lines(IVBODY(station), header())) lines.push_back(line);
+    lines_as_read = live_lines(IVBODY(station), header());
+    for (const auto& [record, line] : lines_as_read) lines.push_back(line);
     const bool whole = line_count() <= most_lines;
     if (!whole) lines.resize(most_lines);
     if (serials) serials->load(items, header(), lines);

@@ -58,6 +58,9 @@ struct OrderInHand {
     const std::vector<SalesRep> sales_rep_rows;
 
     std::vector<DocumentLine> lines;
+    /// Every line of the document as it was loaded, to tell at the save whether another station has been at
+    /// them.
+    DocumentLines lines_as_read;
     /// Nothing when the company keeps no serial numbers.
     std::optional<SerialWork> serials;
     bool invoices_jobs = false;

@@ -109,8 +109,9 @@ std::optional<Unsaved> save_lines(OrderInHand& order, const Extras& extras) {
     if (order.serials) locks.emplace_back(INSERIAL(order.station));
     Update update(order.station.files, locks);
 
-    auto header = reread_open_document(ivtop, order.document);
-    if (!header) return Unsaved{std::string(changed_at_another_station)};
+    auto header = reread_unchanged_document(ivtop, order.document);
+    if (!header || !lines_unchanged(ivbody, *header, order.lines_as_read))
+        return Unsaved{std::string(changed_at_another_station)};
     const StoredChain chain = read_chain(ivbody, *header);
     if (header->is_order()) release_lines(order.items, chain.records);
     write_lines(ivbody, *header, chain.records, order);
@@ -134,7 +135,7 @@ bool delete_if_empty(Station& station, const Document& opened) {
     const IVTOP ivtop(station);
     if (ivtop.read(opened.record).first_line_record != 0) return false;
     Update update(station.files, {ivtop});
-    auto header = reread_open_document(ivtop, opened);
+    auto header = reread_unchanged_document(ivtop, opened);
     if (!header || header->first_line_record != 0) return false;
     header->status = DocumentStatus::deleted;
     ivtop.write(opened.record, *header);

@@ -18,16 +18,17 @@ struct Extras {
 /// Why nothing was saved.
 struct Unsaved {
     std::string message;
-    /// Whether the clerk can put it right in the lines. Otherwise the document is no longer open.
+    /// Whether the clerk can put it right in the lines. Otherwise the document is no longer as it was read.
     bool back_to_lines = false;
 };
 
 /// Saves the lines with their totals, commitments and serial numbers, in one update. Nothing is written when
-/// the document has been posted or deleted meanwhile, or when another station has taken one of its serial
-/// numbers.
+/// another station has changed, posted or deleted the document or its lines since they were read, or has
+/// taken one of its serial numbers.
 [[nodiscard]] std::optional<Unsaved> save_lines(OrderInHand& order, const Extras& extras);
 
-/// Deletes the document if no line of it was ever saved, and tells whether it did.
+/// Deletes the document if no line of it was ever saved and nobody else has changed it since it was read,
+/// and tells whether it did.
 bool delete_if_empty(Station& station, const Document& opened);
 
 }  // namespace torvanek::order_lines

@@ -25,12 +25,6 @@ std::optional<LedgerPlace> find_place(Station& station, std::string_view account
     return LedgerPlace{account->fields, *slot};
 }
 
-std::optional<DocumentHeader> reread_order_without_deposit(const IVTOP& ivtop, const Document& order) {
-    auto header = reread_open_document(ivtop, order);
-    if (header && deposit_of(*header) > 0) return {};
-    return header;
-}
-
 PostingSource source_of(const DocumentHeader& order, const NewDeposit& deposit) {
     return {.journal = Journal::cash,
             .ar_type = ReceivableType::deposit,
@@ -72,8 +66,8 @@ DepositOutcome post_deposit(Station& station, const Document& order, const NewDe
     const IVTOP ivtop(station);
     Update update(station.files, {glbudget, glbket, arcusts, arbket, ivtop});
 
-    auto header = reread_order_without_deposit(ivtop, order);
-    if (!header || header->bill_to() != order.fields.bill_to()) return DepositOutcome::order_changed;
+    auto header = reread_unchanged_document(ivtop, order);
+    if (!header) return DepositOutcome::order_changed;
     const auto bank = find_place(station, deposit.bank_account, *header);
     const auto deposits = find_place(station, read_special_accounts(GLSPACCT(station)).deposits, *header);
     if (!bank || !deposits) return DepositOutcome::cannot_post;
@@ -97,7 +91,7 @@ DepositOutcome post_deposit(Station& station, const Document& order, const NewDe
 DepositOutcome apply_deposit(Station& station, const Document& order, double amount) {
     const IVTOP ivtop(station);
     Update update(station.files, {ivtop});
-    auto header = reread_order_without_deposit(ivtop, order);
+    auto header = reread_unchanged_document(ivtop, order);
     if (!header) return DepositOutcome::order_changed;
     header->deposit_or_restocking = amount;
     ivtop.write(order.record, *header);

@@ -15,7 +15,7 @@ struct NewDeposit {
 
 enum class DepositOutcome {
     saved,
-    /// The order has been posted, deleted or given a deposit since it was read.
+    /// Another station has changed, posted or deleted the order since it was read.
     order_changed,
     /// The customer has a credit item with the cheque's number already.
     reference_on_file,

@@ -71,15 +71,20 @@ Handover leave(Station& station, std::string_view next) {
     return next;
 }
 
-Handover post(Station& station, const Document& document, const Answers& answers) {
+/// The screens were answered for the document and its lines as they were read.
+Handover post(Station& station, const Document& document, const DocumentLines& lines,
+              const Answers& answers) {
     SHAREDBLOCK& shared = station.shared;
     shared.job_record = 0;
     if (!SPYESNO(station, "Wish to post")) return leave(station, "OEHD");
 
     const Books books(station, single_rules, fiscal_period(shared, answers.date));
     SingleProgress progress(station);
-    const PostingResult result = post_document(
-        books, document, [&](const DocumentHeader&) { return answers; }, progress);
+    const auto answers_for = [&](const DocumentHeader& now) -> std::optional<Answers> {
+        if (!is_unchanged(document.fields, now) || !lines_unchanged(books.ivbody, now, lines)) return {};
+        return answers;
+    };
+    const PostingResult result = post_document(books, document, answers_for, progress);
     blank_row(station, status_row);
 
     const bool posted = result.outcome == Outcome::posted;
@@ -105,6 +110,7 @@ Handover post_single(Station& station) {
         show_message(station, changed_at_another_station);
         return leave(station, "OEHD");
     }
+    const DocumentLines lines = live_lines(IVBODY(station), header);
     const SpecialAccounts accounts = read_special_accounts(GLSPACCT(station));
     if (!accounts_are_ready(accounts, header, single_rules, station.shared.country_code)) return {"LDAC"};
 
@@ -112,7 +118,7 @@ Handover post_single(Station& station) {
     if (!answers) return leave(station, "OEHD");
     answers->charges = edit_charges(station, posting_charges, header,
                                     charges_of(GLINDEX(station), GLACCTS(station), header));
-    return post(station, document, *answers);
+    return post(station, document, lines, *answers);
 }
 
 }  // namespace

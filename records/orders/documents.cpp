@@ -1,9 +1,21 @@
 #include "records/orders/documents.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/number_text.h"
 #include "records/chains.h"
 
 namespace torvanek {
+namespace {
+
+/// A record is its bytes, so two are the same when their bytes are.
+template <RecordLayout Record>
+bool same_bytes(const Record& one, const Record& other) {
+    return std::memcmp(&one, &other, sizeof(Record)) == 0;
+}
+
+}  // namespace
 
 DocumentLines live_lines(const IVBODY& ivbody, const DocumentHeader& header, Caller caller) {
     return live_chain(ivbody, header.first_line_record, &DocumentLine::next_line_record, caller);
@@ -38,6 +50,29 @@ std::optional<DocumentHeader> reread_open_document(const IVTOP& ivtop, const Doc
                       header.customer_code == opened.fields.customer_code;
     if (!same || !header.is_open()) return std::nullopt;
     return header;
+}
+
+bool is_unchanged(const DocumentHeader& read, const DocumentHeader& now) {
+    DocumentHeader as_read = read;
+    if (read.status == DocumentStatus::order && now.status == DocumentStatus::printed_order)
+        as_read.status = now.status;
+    as_read.next_order_record = now.next_order_record;
+    return same_bytes(as_read, now);
+}
+
+std::optional<DocumentHeader> reread_unchanged_document(const IVTOP& ivtop, const Document& opened,
+                                                        Caller caller) {
+    const DocumentHeader header = ivtop.read(opened.record, caller);
+    if (!opened.fields.is_open() || !is_unchanged(opened.fields, header)) return std::nullopt;
+    return header;
+}
+
+bool lines_unchanged(const IVBODY& ivbody, const DocumentHeader& header, const DocumentLines& read,
+                     Caller caller) {
+    return std::ranges::equal(
+        live_lines(ivbody, header, caller), read, [](const auto& now, const auto& as_read) {
+            return now.record == as_read.record && same_bytes(now.fields, as_read.fields);
+        });
 }
 
 int next_order_number(const ARCUSTS& arcusts) {

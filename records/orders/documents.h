@@ -31,13 +31,27 @@ std::vector<Document> customer_documents(const IVTOP& ivtop, const Customer& cus
 RecordNumber append_document(const IVTOP& ivtop, const ARCUSTS& arcusts, RecordNumber customer_record,
                              const DocumentHeader& header);
 
-/// What the user is told when `reread_open_document` gives nothing.
+/// What the user is told when a document is no longer as it was read.
 inline constexpr std::string_view changed_at_another_station = "Order was changed at another station.";
 
-/// The header as it stands now, to be called under the locks. Nothing when it is no longer the open
-/// document that was read before them: it has been posted or deleted meanwhile.
+/// The header as it stands now. Nothing when it is no longer the open document that was read before: it
+/// has been posted or deleted meanwhile.
 std::optional<DocumentHeader> reread_open_document(const IVTOP& ivtop, const Document& opened,
                                                    Caller caller = Caller::current());
+
+/// Whether `now` is still the header that was read. Neither a slip or confirmation printed meanwhile nor
+/// a later document of the same customer changes anything that a save writes, so those do not count.
+bool is_unchanged(const DocumentHeader& read, const DocumentHeader& now);
+
+/// The header as it stands now, to be called under the locks of a save. Nothing when another station has
+/// changed, posted or deleted the document since `opened` was read: saving then would undo its work.
+std::optional<DocumentHeader> reread_unchanged_document(const IVTOP& ivtop, const Document& opened,
+                                                        Caller caller = Caller::current());
+
+/// Whether the document's lines are still those that were read, record for record, to be called under the
+/// lock of `IVBODY`.
+bool lines_unchanged(const IVBODY& ivbody, const DocumentHeader& header, const DocumentLines& read,
+                     Caller caller = Caller::current());
 
 /// The numbers after which order entry, and a back order, start again at 1.
 inline constexpr int highest_order_number = 999'998;

@@ -107,31 +107,45 @@ TEST_F(OpenDocuments, ANewOrderInheritsNothingFromABackOrderThatWasShown) {
 TEST_F(OpenDocuments, SavingKeepsWhatAnotherStationDidMeanwhile) {
     const auto elsewhere = [&] {
         company.order("ACME", {});
-        company.change_document(order, [](DocumentHeader& header) {
-            header.status = DocumentStatus::printed_order;
-            header.deposit_or_restocking = 50;
-        });
+        company.change_document(
+            order, [](DocumentHeader& header) { header.status = DocumentStatus::printed_order; });
     };
     EXPECT_EQ(work(update + to_po_number + Script{{"", "\tNEW"}} + confirm(elsewhere) + nothing_more),
               "MENU");
     EXPECT_EQ(saved().po_number, "NEW");
     EXPECT_EQ(saved().status, DocumentStatus::printed_order);
-    EXPECT_EQ(saved().deposit_or_restocking, 50);
     EXPECT_EQ(next_order_number(ARCUSTS(station)), 1003);
     expect_sound_books(company);
 }
 
-TEST_F(OpenDocuments, AnOrderThatWasPostedMeanwhileIsNeitherSavedNorDeleted) {
-    std::map<std::string, std::string> before;
-    const auto set_status = [&](DocumentStatus status) {
-        company.change_document(order, [&](DocumentHeader& header) { header.status = status; });
-        before = company.snapshot();
+TEST_F(OpenDocuments, AnOrderChangedMeanwhileIsNeitherSavedNorDeleted) {
+    const auto saved_elsewhere = [&] {
+        TestStation other(folder.path());
+        other.shared = shared;
+        other.run("OEHD", OEHD, update + to_po_number + Script{{"", "\tOTHER"}} + confirm() + nothing_more);
     };
-    const auto post = [&] { set_status(DocumentStatus::invoice); };
-    for (const Script& attempt : {update + confirm(post), deletion("1001", post)}) {
-        set_status(DocumentStatus::order);
-        work(attempt + changed_elsewhere + leave);
-        EXPECT_EQ(company.snapshot(), before);
+    const auto deposit_elsewhere = [&] {
+        company.change_document(order, [](DocumentHeader& header) { header.deposit_or_restocking = 50; });
+    };
+    const auto posted = [&] {
+        company.change_document(order,
+                                [](DocumentHeader& header) { header.status = DocumentStatus::invoice; });
+    };
+
+    const DocumentHeader as_entered = company.document(order);
+    std::map<std::string, std::string> before;
+    const std::function<void()> changes[] = {saved_elsewhere, deposit_elsewhere, posted};
+    for (const auto& change : changes) {
+        const auto meanwhile = [&] {
+            change();
+            before = company.snapshot();
+        };
+        for (const Script& attempt : {update + to_po_number + Script{{"", "\tNEW"}} + confirm(meanwhile),
+                                      deletion("1001", meanwhile)}) {
+            company.change_document(order, [&](DocumentHeader& header) { header = as_entered; });
+            work(attempt + changed_elsewhere + leave);
+            EXPECT_EQ(company.snapshot(), before);
+        }
     }
 }
 

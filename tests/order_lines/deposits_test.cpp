@@ -25,6 +25,7 @@ struct Deposits : CompanyTest {
 
     const Script not_posted = {{"Transaction didn't post to G/L.", " "},
                                {"Transaction didn't post to Receivables.", " "}};
+    const Script changed_elsewhere = {{"Order was changed at another station.", " "}};
     RecordNumber order = company.order("DEPOT", {{.item = "BOLT", .ordered = 50}});
 };
 
@@ -82,22 +83,36 @@ TEST_F(Deposits, WhatCannotBePostedIsReportedAndWritesNothing) {
     EXPECT_EQ(company.snapshot(), before);
 }
 
-TEST_F(Deposits, AnotherStationsWorkIsNeverOverwritten) {
+TEST_F(Deposits, TheSecondOfTwoClerksOnOneOrderTakesNothing) {
+    const auto other_station_takes_one = [&] {
+        TestStation other(folder.path());
+        other.shared = shared;
+        other.run("OEDP", OEDP, new_deposit("1"));
+    };
+    take_deposit(new_deposit("2", other_station_takes_one) + changed_elsewhere);
+    EXPECT_EQ(deposit(), 250);
+    EXPECT_EQ(company.receivables("ACME").size(), 1U);
+    expect_sound_books(company);
+}
+
+TEST_F(Deposits, AnyChangeToTheOrderMeanwhileStopsTheDeposit) {
     const auto meanwhile = [&](const Company::Adjust& edit) {
         return [=, this] { company.change_document(order, edit); };
     };
-    take_deposit(new_deposit("1", meanwhile([](DocumentHeader& header) { header.comment = "Rush"; })));
-    EXPECT_EQ(company.document(order).comment, "Rush");
-
     const Company::Adjust conflicts[] = {
-        [](DocumentHeader& header) { header.status = DocumentStatus::invoice; },
-        [](DocumentHeader& header) { header.deposit_or_restocking = 5; }};
+        [](DocumentHeader& header) { header.comment = "Rush"; },
+        [](DocumentHeader& header) { header.status = DocumentStatus::invoice; }};
     for (const auto& conflict : conflicts) {
         order = company.order("BAKER", {{.item = "NUT", .ordered = 1}});
-        take_deposit(new_deposit("2", meanwhile(conflict)) +
-                     Script{{"Order was changed at another station.", " "}});
+        take_deposit(new_deposit("2", meanwhile(conflict)) + changed_elsewhere);
         EXPECT_TRUE(company.receivables("BAKER").empty());
+        EXPECT_EQ(deposit(), 0);
     }
+
+    order = company.order("BAKER", {{.item = "NUT", .ordered = 1}});
+    take_deposit(new_deposit(
+        "3", meanwhile([](DocumentHeader& header) { header.status = DocumentStatus::printed_order; })));
+    EXPECT_EQ(deposit(), 250);
 }
 
 TEST(DepositList, HoldsWhatRemainsOfEachDeposit) {

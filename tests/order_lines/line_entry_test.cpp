@@ -210,26 +210,49 @@ TEST_F(LineEntry, LinesBeyondTheGridStayOnTheOrder) {
     expect_sound_books(company);
 }
 
-TEST_F(LineEntry, AnotherStationsWorkIsNeverOverwritten) {
+TEST_F(LineEntry, TheSecondOfTwoClerksOnOneOrderSavesNothing) {
     const auto other_station_saves = [&] {
         TestStation other(folder.path());
         other.shared = shared;
         other.run("OELN", OELN, line("NUT", "9") + save);
-        company.change_document(order, [](DocumentHeader& header) { header.comment = "Rush"; });
     };
-    enter_lines(line("BOLT", "3") + finish("2", other_station_saves));
-    EXPECT_EQ(company.open_lines("ACME"), (Lines{{"BOLT", 3, 3}}));
-    EXPECT_EQ(company.document(order).comment, "Rush");
+    EXPECT_EQ(enter_lines(line("BOLT", "3") + finish("2", other_station_saves) + changed_elsewhere), "OEHD");
+    EXPECT_EQ(company.open_lines("ACME"), (Lines{{"NUT", 9, 9}}));
     expect_sound_books(company);
+}
 
-    const auto posted = [&] {
-        company.change_document(order,
-                                [](DocumentHeader& header) { header.status = DocumentStatus::invoice; });
+TEST_F(LineEntry, AnyChangeToTheOrderOrItsLinesMeanwhileStopsTheSave) {
+    order = company.order("ACME", {{.item = "BOLT", .ordered = 2}});
+    const RecordNumber line_record = live_lines(IVBODY(station), company.document(order)).front().record;
+    const std::function<void()> changes[] = {
+        [&] {
+            company.change(IVBODY(station), line_record, [](DocumentLine& line) { line.shipped_qty = 1; });
+        },
+        [&] { company.change_document(order, [](DocumentHeader& header) { header.comment = "Rush"; }); },
+        [&] {
+            company.change_document(order,
+                                    [](DocumentHeader& header) { header.status = DocumentStatus::invoice; });
+        }};
+    for (const auto& change : changes) {
+        std::map<std::string, std::string> before;
+        const auto meanwhile = [&] {
+            change();
+            before = company.snapshot();
+        };
+        EXPECT_EQ(enter_lines(line("NUT", "1") + finish("5", meanwhile) + changed_elsewhere), "OEHD");
+        EXPECT_EQ(company.snapshot(), before);
+    }
+}
+
+TEST_F(LineEntry, APrintedSlipIsNoChange) {
+    order = company.order("ACME", {{.item = "BOLT", .ordered = 2}});
+    const auto printed = [&] {
+        company.change_document(
+            order, [](DocumentHeader& header) { header.status = DocumentStatus::printed_order; });
     };
-    EXPECT_EQ(enter_lines(line("NUT", "1") + finish("5", posted) +
-                          Script{{"Order was changed at another station.", " "}}),
-              "OEHD");
-    EXPECT_EQ(company.lines(order).size(), 1U);
+    enter_lines(line("NUT", "1") + finish("2", printed));
+    EXPECT_EQ(company.open_lines("ACME"), (Lines{{"BOLT", 2, 2}, {"NUT", 1, 1}}));
+    expect_sound_books(company);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ struct LineEntryTest : CompanyTest {
     }
 
     const Script save = finish("2");
+    const Script changed_elsewhere = {{"Order was changed at another station.", " "}};
     RecordNumber order = company.order("ACME", {});
 };
 

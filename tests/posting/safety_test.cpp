@@ -34,6 +34,47 @@ TEST_F(PostingSafety, TwoStationsNeverInvoiceOneOrder) {
     expect_sound_books(company);
 }
 
+TEST_F(PostingSafety, TheScreensPostOnlyTheOrderThatTheyShowed) {
+    using Change = std::function<void(const IVTOP&, const IVBODY&)>;
+    std::map<std::string, std::string> before;
+    const auto at_another_station = [&](const Change& change) {
+        return [&, change] {
+            TestStation other(folder.path());
+            const IVTOP ivtop(other.station);
+            const IVBODY ivbody(other.station);
+            Update update(other.station.files, {ivtop, ivbody});
+            change(ivtop, ivbody);
+            update.commit();
+            before = company.snapshot();
+        };
+    };
+    const Change changes[] = {[&](const IVTOP&, const IVBODY& ivbody) {
+                                  auto [record, line] = live_lines(ivbody, company.document(order)).front();
+                                  line.description = "Brass bolt";
+                                  ivbody.write(record, line);
+                              },
+                              [&](const IVTOP& ivtop, const IVBODY&) {
+                                  DocumentHeader header = ivtop.read(order);
+                                  header.comment = "Rush";
+                                  ivtop.write(order, header);
+                              }};
+    for (const Change& change : changes) {
+        EXPECT_EQ(run_single(order, single_screens({}, false, at_another_station(change)) + Script{changed}),
+                  "OEHD");
+        EXPECT_EQ(company.snapshot(), before);
+    }
+
+    order = company.order("ACME", ten_bolts);
+    const auto printed = at_another_station([&](const IVTOP& ivtop, const IVBODY&) {
+        DocumentHeader header = ivtop.read(order);
+        header.status = DocumentStatus::printed_order;
+        ivtop.write(order, header);
+    });
+    run_single(order, single_screens({}, false, printed) + not_printed());
+    EXPECT_TRUE(company.document(order).is_invoice());
+    expect_sound_books(company);
+}
+
 TEST_F(PostingSafety, TheFiguresAreWorkedOutOnceEveryLockIsHeld) {
     TestStation other(folder.path());
     const INSALE insale(other.station, "96");

@@ -55,6 +55,42 @@ TEST_F(Documents, OnlyTheSameOpenDocumentIsReread) {
     EXPECT_FALSE(reread_after([](auto& h) { h.customer_code = "BOLT"; }));
 }
 
+TEST_F(Documents, ASaveFindsWhatWasReadOrNothing) {
+    DocumentHeader header = order;
+    append_lines(ivbody, header, {{.item_code = "BOLT"}, {.item_code = "NUT"}});
+    const Document opened{ivtop.append(header), header};
+    const DocumentLines lines = live_lines(ivbody, header);
+
+    const auto unchanged_after = [&](auto change) {
+        DocumentHeader now = header;
+        change(now);
+        ivtop.write(opened.record, now);
+        return reread_unchanged_document(ivtop, opened).has_value();
+    };
+    EXPECT_TRUE(unchanged_after([](auto&) {}));
+    EXPECT_TRUE(unchanged_after([](auto& h) { h.status = DocumentStatus::printed_order; }));
+    EXPECT_TRUE(unchanged_after([](auto& h) { h.next_order_record = 9; }));
+    EXPECT_FALSE(unchanged_after([](auto& h) { h.comment = "Rush"; }));
+    EXPECT_FALSE(unchanged_after([](auto& h) { h.deposit_or_restocking = 50; }));
+    EXPECT_FALSE(unchanged_after([](auto& h) { h.status = DocumentStatus::invoice; }));
+    EXPECT_FALSE(unchanged_after([](auto& h) { h.reserved.bytes = "x"; }));
+    EXPECT_FALSE(is_unchanged({.status = DocumentStatus::printed_order}, {.status = DocumentStatus::order}));
+
+    const auto lines_unchanged_after = [&](auto change) {
+        DocumentLine line = lines.back().fields;
+        change(line);
+        ivbody.write(lines.back().record, line);
+        return lines_unchanged(ivbody, header, lines);
+    };
+    EXPECT_TRUE(lines_unchanged_after([](auto&) {}));
+    EXPECT_FALSE(lines_unchanged_after([](auto& l) { l.description = "Brass"; }));
+    EXPECT_FALSE(lines_unchanged_after([](auto& l) { l.mark_free(); }));
+    EXPECT_FALSE(lines_unchanged_after([](auto& l) { l.shipped_qty = 1; }));
+    lines_unchanged_after([](auto&) {});
+    append_lines(ivbody, header, {{.item_code = "NON"}});
+    EXPECT_FALSE(lines_unchanged(ivbody, header, lines));
+}
+
 TEST_F(Documents, NumbersStartAgainAtOne) {
     EXPECT_EQ(take_order_number(arcusts), 1);
     arcusts.write_header({.next_order_number = 999'998, .gst_registration_number = "R123"});
