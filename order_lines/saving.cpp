@@ -110,7 +110,8 @@ std::optional<Unsaved> save_lines(OrderInHand& order, const Extras& extras) {
     Update update(order.station.files, locks);
 
     auto header = reread_unchanged_document(ivtop, order.document);
-    if (!header || !lines_unchanged(ivbody, *header, order.lines_as_read))
+    if (!header || !lines_unchanged(ivbody, *header, order.lines_as_read) ||
+        (order.serials && !order.serials->unchanged(order.items, *header)))
         return Unsaved{std::string(changed_at_another_station)};
     const StoredChain chain = read_chain(ivbody, *header);
     if (header->is_order()) release_lines(order.items, chain.records);

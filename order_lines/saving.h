@@ -23,8 +23,8 @@ struct Unsaved {
 };
 
 /// Saves the lines with their totals, commitments and serial numbers, in one update. Nothing is written when
-/// another station has changed, posted or deleted the document or its lines since they were read, or has
-/// taken one of its serial numbers.
+/// another station has changed, posted or deleted the document, its lines or their serial numbers since they
+/// were read, or has taken a serial number that the clerk chose.
 [[nodiscard]] std::optional<Unsaved> save_lines(OrderInHand& order, const Extras& extras);
 
 /// Deletes the document if no line of it was ever saved and nobody else has changed it since it was read,

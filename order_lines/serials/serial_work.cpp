@@ -89,12 +89,32 @@ SerialWork::SerialWork(Station& station)
 void SerialWork::load(const ItemFiles& items, const DocumentHeader& header,
                       const std::vector<DocumentLine>& lines) {
     const INSERIAL inserial(station_);
-    for (const Text<12>& code : items_on(lines)) {
-        for (const auto& [record, serial] : reserved_of(inserial, items, header, code)) {
+    items_loaded_ = items_on(lines);
+    for (const Text<12>& code : items_loaded_) {
+        for (const auto& reserved : reserved_of(inserial, items, header, code)) {
+            const SerialRecord& serial = reserved.fields;
             put({.fields = {code, serial.serial_number, serial.grid_column,
                             std::abs(serial.order_qty.value()), std::abs(serial.invoiced_qty.value())}});
+            reserved_loaded_.push_back(reserved);
         }
     }
+}
+
+bool SerialWork::unchanged(const ItemFiles& items, const DocumentHeader& header) const {
+    return std::ranges::equal(reserved(items, header), reserved_loaded_,
+                              [](const auto& now, const auto& then) {
+                                  return now.record == then.record && same_bytes(now.fields, then.fields);
+                              });
+}
+
+SerialRecords SerialWork::reserved(const ItemFiles& items, const DocumentHeader& header) const {
+    const INSERIAL inserial(station_);
+    SerialRecords serials;
+    for (const Text<12>& code : items_loaded_) {
+        const SerialRecords of_item = reserved_of(inserial, items, header, code);
+        serials.insert(serials.end(), of_item.begin(), of_item.end());
+    }
+    return serials;
 }
 
 std::vector<Numbered<SerialQuantities>> SerialWork::all() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ public:
     /// Takes in what is reserved for the document of the items on `lines`.
     void load(const ItemFiles& items, const DocumentHeader& header, const std::vector<DocumentLine>& lines);
 
+    /// Whether what is reserved for the document is still what `load` took in, inside an update that holds
+    /// `INSERIAL`.
+    bool unchanged(const ItemFiles& items, const DocumentHeader& header) const;
+
     std::vector<Numbered<SerialQuantities>> of_item(const Text<12>& item_code) const;
 
     /// A record of 0 is a new one.
@@ -54,11 +59,14 @@ public:
 
 private:
     std::vector<Numbered<SerialQuantities>> all() const;
+    SerialRecords reserved(const ItemFiles& items, const DocumentHeader& header) const;
 
     Station& station_;
     const int start_time_;
     WorkFile file_;
     int count_ = 0;
+    std::set<Text<12>> items_loaded_;
+    SerialRecords reserved_loaded_;
 };
 
 }  // namespace torvanek::order_lines

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <compare>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -124,6 +125,12 @@ struct Reserved {
 /// A struct of the fields above.
 template <class Record>
 concept RecordLayout = std::is_trivially_copyable_v<Record> && alignof(Record) == 1;
+
+/// A record is its bytes, so two are the same when their bytes are.
+template <RecordLayout Record>
+bool same_bytes(const Record& one, const Record& other) {
+    return std::memcmp(&one, &other, sizeof(Record)) == 0;
+}
 
 /// "*@" repeated to `width`: what the code field of a freed record holds.
 inline std::string free_marker(int width) {

@@ -1,21 +1,11 @@
 #include "records/orders/documents.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/number_text.h"
 #include "records/chains.h"
 
 namespace torvanek {
-namespace {
-
-/// A record is its bytes, so two are the same when their bytes are.
-template <RecordLayout Record>
-bool same_bytes(const Record& one, const Record& other) {
-    return std::memcmp(&one, &other, sizeof(Record)) == 0;
-}
-
-}  // namespace
 
 DocumentLines live_lines(const IVBODY& ivbody, const DocumentHeader& header, Caller caller) {
     return live_chain(ivbody, header.first_line_record, &DocumentLine::next_line_record, caller);

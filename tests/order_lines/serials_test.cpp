@@ -100,6 +100,17 @@ TEST_F(SerialEntry, ANumberThatAnotherStationTakesMeanwhileIsNotSaved) {
     expect_sound_books(company);
 }
 
+TEST_F(SerialEntry, NumbersChangedAtAnotherStationAreNotSavedOver) {
+    enter_lines(two_bolts + save);
+    const auto ships_all_of_a7 = [&] {
+        const RecordNumber a7 =
+            reserved_serials(INSERIAL(station), company.item("BOLT"), company.document(order)).front().record;
+        company.change(INSERIAL(station), a7, [](SerialRecord& serial) { serial.invoiced_qty = -2; });
+    };
+    EXPECT_EQ(enter_lines(finish("2", ships_all_of_a7) + changed_elsewhere), "OEHD");
+    EXPECT_THAT(reserved("BOLT"), ElementsAre("A7 -2 -2", "B2 -1 -1"));
+}
+
 TEST_F(SerialEntry, AnItemOnTwoLinesOfACreditNoteIsLoadedOnce) {
     order = company.credit_note("ACME", {{.item = "BOLT", .ordered = 1}});
     enter_lines(two_bolts + finish("1"));
