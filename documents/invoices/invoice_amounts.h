@@ -12,7 +12,9 @@ struct InvoiceCharge {
     double amount = 0;
 };
 
-/// The figures below the detail lines.
+/// The figures below the detail lines, read from what posting stored and not worked out again, so that the
+/// invoice shows what was booked: the discounted subtotal to four decimals, the charges too, the rest to the
+/// cent.
 struct InvoiceAmounts {
     double subtotal = 0;
     /// The overall discount.

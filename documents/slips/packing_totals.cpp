@@ -7,10 +7,6 @@
 namespace torvanek::documents {
 namespace {
 
-double cents(double amount) {
-    return FNROUND(amount, 2);
-}
-
 double discount_on(double subtotal, const DocumentHeader& order) {
     if (FNROUNDCVS(order.discount_percent, 2) > 0)
         return cents(FNROUND(order.discount_percent, 5) * subtotal / 100);

@@ -13,7 +13,8 @@ struct SlipCharge {
     double amount = 0;
 };
 
-/// What the goods that are shipped come to, each figure to the cent.
+/// What the goods that are shipped come to, each figure to the cent. An open order has no posted figures, so
+/// they are worked out again from the shipped lines, with line entry's taxes times the discount.
 struct PackingTotals {
     double subtotal = 0;
     double discount = 0;

@@ -10,6 +10,11 @@ constexpr float half_up = 0.500001F;
 float round_single(float x, int decimals, float addend = half_up);
 
 double FNROUND(double x, int decimals);
+
+/// To the cent, in double precision: a single holds 1234.56 as 1234.56006.
+inline double cents(double amount) {
+    return FNROUND(amount, 2);
+}
 float FNROUND4(float x);
 float FNROUNDWHOLE(float x);
 

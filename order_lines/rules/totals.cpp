@@ -6,10 +6,6 @@
 namespace torvanek::order_lines {
 namespace {
 
-double cents(double amount) {
-    return FNROUND(amount, 2);
-}
-
 /// Taxes and their bases are kept to four decimals until posting.
 void add_tax(double& sum, double amount) {
     sum = FNROUND(sum + amount, 4);

@@ -97,6 +97,8 @@ struct Distribution {
     double exchange_total = 0;
 };
 
+/// Every sum to the cent, since it is booked; batch posting keeps the lines' amounts to four decimals until
+/// the overall discount. The lines' taxes are line entry's, rounded once the discount is applied.
 struct Figures {
     Factors factors;
     PostingLineTotals lines;

@@ -14,10 +14,6 @@
 
 namespace torvanek::posting {
 
-inline double cents(double amount) {
-    return FNROUND(amount, 2);
-}
-
 inline void add_cents(double& total, double amount) {
     total = cents(total + amount);
 }

@@ -86,6 +86,8 @@ struct DocumentHeader {
     /// "Y" when paid at posting.
     Text<1> paid_flag;
     Integer carton_count;
+    /// Line entry: the sales rep's commission, the sum to the cent at each line and never below 0. Posting
+    /// books its own and leaves this.
     Single commission_total;
     Single discount_percent;
     Double discount_amount;
@@ -94,19 +96,36 @@ struct DocumentHeader {
     Text<6> cheque_number;
     std::array<ChargeLine, 3> charge_lines{ChargeLine::blank(), ChargeLine::blank(), ChargeLine::blank()};
 
-    /// The lines and their taxes before the overall discount.
+    // The totals. Line entry (`OELN`) keeps taxes to four decimals until posting; posting (`OEPS`, `OEPB`)
+    // puts whole cents on the invoice. Order header entry clears posting's from a back order that still holds
+    // its invoice's.
+
+    /// Posting: the lines before the overall discount; the sum to the cent at each line (batch posting: to
+    /// four decimals).
     Double lines_subtotal;
+    /// Line entry: the first tax of the lines before the overall discount, not rounded. Posting keeps it.
     Double lines_tax1_gross;
+    /// Line entry: the added second tax of the lines before the overall discount, to four decimals; when the
+    /// prices include it, the tax within the lines whose items add it. Posting keeps the added tax and puts 0
+    /// in place of the one within.
     Double lines_tax2_gross;
-    /// The same after it.
+    /// Posting: the lines after the overall discount and the restocking charge, to the cent.
     Double lines_discounted;
+    /// Posting: the lines' first tax after both, to the cent.
     Double lines_tax1;
+    /// Posting: the lines' second tax after both, added or within the prices, to the cent.
     Double lines_tax2;
+    /// Posting: the charges in the home currency; the sum to the cent at each charge.
     Double charges_total;
+    /// Line entry: the charges' first tax, the sum to four decimals. Posting: the same to the cent at each
+    /// charge.
     Double charges_tax1;
+    /// Line entry: the charges' second tax, added or within, the sum to four decimals. Posting: to the cent.
     Double charges_tax2;
+    /// Posting: the lines and the charges with the added second tax and the first tax, to the cent.
     Double document_total;
-    /// The second tax that the prices include.
+    /// Line entry: the second tax within the lines whose items include it, to four decimals. Posting: that
+    /// after the overall discount, to the cent.
     Double lines_tax2_included;
 
     /// The customer's next document.

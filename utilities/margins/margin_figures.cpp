@@ -5,17 +5,13 @@
 namespace torvanek::utilities {
 namespace {
 
-/// In double precision for the taxes too: a single holds 1234.56 as 1234.56006.
-double to_cent(double amount) {
-    return FNROUND(amount, 2);
-}
-
+/// Each to the cent in double precision, the taxes too, though the profit record holds them as singles.
 double taxes_and_charges(const ProfitRecord& profit) {
-    return to_cent(profit.tax1_amount) + to_cent(profit.tax2_amount) + to_cent(profit.charges_amount);
+    return cents(profit.tax1_amount) + cents(profit.tax2_amount) + cents(profit.charges_amount);
 }
 
 double corrected(double total, double before, double after) {
-    return to_cent(to_cent(total) - to_cent(before) + to_cent(after));
+    return cents(cents(total) - cents(before) + cents(after));
 }
 
 }  // namespace
@@ -25,7 +21,7 @@ MarginFigures figures_of(const ProfitRecord& profit) {
             .commission = profit.commission_amount,
             .tax1 = profit.tax1_amount,
             .tax2 = profit.tax2_amount,
-            .sales = to_cent(to_cent(profit.document_total) - taxes_and_charges(profit))};
+            .sales = cents(cents(profit.document_total) - taxes_and_charges(profit))};
 }
 
 ProfitRecord with_figures(ProfitRecord profit, const MarginFigures& figures) {
@@ -33,7 +29,7 @@ ProfitRecord with_figures(ProfitRecord profit, const MarginFigures& figures) {
     profit.commission_amount = figures.commission;
     profit.tax1_amount = figures.tax1;
     profit.tax2_amount = figures.tax2;
-    profit.document_total = to_cent(to_cent(figures.sales) + taxes_and_charges(profit));
+    profit.document_total = cents(cents(figures.sales) + taxes_and_charges(profit));
     return profit;
 }
 
