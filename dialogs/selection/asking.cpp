@@ -50,6 +50,17 @@ SelectionField followed_by(SelectionField field, std::function<void()> action) {
     };
 }
 
+std::vector<SelectionField> fields_of(std::vector<SelectionRow> rows) {
+    std::vector<SelectionField> fields;
+    for (SelectionRow& row : rows) {
+        SelectionField field = row.when
+                                   ? only_if(std::move(row.when), std::move(row.ask), std::move(row.skipped))
+                                   : std::move(row.ask);
+        fields.push_back(row.then ? followed_by(std::move(field), std::move(row.then)) : std::move(field));
+    }
+    return fields;
+}
+
 NameBox::NameBox(Station& station, Position at, int width)
     : covered_(station.screen, {at, {at.row, at.column + width + 1}}), inside_{at.row, at.column + 1} {
     show_in(station, normal_colors(station.shared), at, "[" + blanks(width) + "]");

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "library/screen/screen_memory.h"
 #include "library/windows/selection_screen.h"
@@ -41,6 +42,20 @@ SelectionField only_if(std::function<bool()> condition, SelectionField field,
 
 /// `field`, and then `action` unless Esc ended it.
 SelectionField followed_by(SelectionField field, std::function<void()> action);
+
+/// A question of a selection screen. A screen lists them in the order in which they are asked.
+struct SelectionRow {
+    /// Whether it is asked; always without one.
+    std::function<bool()> when;
+    SelectionField ask;
+    /// Says on its line, when it is not asked, what stands for the answer.
+    std::function<void()> skipped;
+    /// Runs after it, asked or not, unless Esc ended it.
+    std::function<void()> then;
+};
+
+/// The fields that ask the rows.
+std::vector<SelectionField> fields_of(std::vector<SelectionRow> rows);
 
 /// The brackets in which a code's name appears. What they cover is back when this object goes.
 class NameBox {

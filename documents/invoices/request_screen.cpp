@@ -25,6 +25,10 @@ enum Line {
 
 constexpr int attention_length = 20;
 
+const YesNoQuestion labels_question = {labels_line, "Labels will be printed.", "Labels will not be printed."};
+const YesNoQuestion envelopes_question = {envelopes_line, "Envelopes will be printed.",
+                                          "Envelopes will not be printed."};
+
 std::vector<std::string> prompts(bool credit_note_mode) {
     return {"Do you wish to print 'I'nvoices, 'C'redit notes or 'N'either",
             "Please specify delivery to code",
@@ -75,12 +79,20 @@ public:
         std::vector<SelectionField> fields = handed_over_ ? stated_document() : document_fields();
         const PickQuestion division = {.line = division_line, .asked = !handed_over_};
         const PickQuestion profit_center = {.line = profit_center_line, .asked = !handed_over_};
-        fields.insert(
-            fields.end(),
-            {division_field(screen_, division, selection_.division),
-             profit_center_field(screen_, profit_center, selection_.division, selection_.profit_center),
-             labels_field(), label_detail(per_carton_line, &RequestScreen::ask_per_carton),
-             label_detail(attention_line, &RequestScreen::ask_attention), envelopes_field()});
+        // Without labels their details go back to their prompts.
+        const std::vector<SelectionField> more = fields_of({
+            {.ask = division_field(screen_, division, selection_.division)},
+            {.ask =
+                 profit_center_field(screen_, profit_center, selection_.division, selection_.profit_center)},
+            {[this] { return offers_labels(); }, labels_field(), says(labels_line, labels_question.no_echo)},
+            {[this] { return prints_labels(); }, [this](Key) { return ask_per_carton(); },
+             [this] { screen_.prompt(per_carton_line); }},
+            {[this] { return prints_labels(); }, [this](Key) { return ask_attention(); },
+             [this] { screen_.prompt(attention_line); }},
+            {[this] { return offers_envelopes(); }, envelopes_field(),
+             says(envelopes_line, envelopes_question.no_echo)},
+        });
+        fields.insert(fields.end(), more.begin(), more.end());
         if (!ask_selection(station_, fields)) return {};
 
         selection_.invoices = !shared_.credit_note_mode();
@@ -143,20 +155,13 @@ private:
 
     bool offers_labels() const { return options_.prints_labels() && !shared_.credit_note_mode(); }
     bool prints_labels() const { return offers_labels() && labels_wanted_; }
+    bool offers_envelopes() const { return options_.print_envelopes != "N"; }
 
-    SelectionField labels_field() {
-        const YesNoQuestion question = {labels_line, "Labels will be printed.",
-                                        "Labels will not be printed."};
-        return only_if([this] { return offers_labels(); }, yes_no_field(screen_, question, labels_wanted_),
-                       [this, question] { screen_.echo(labels_line, question.no_echo); });
+    std::function<void()> says(Line line, std::string_view sentence) {
+        return [this, line, sentence] { screen_.echo(line, sentence); };
     }
 
-    /// Without labels the line goes back to its prompt.
-    SelectionField label_detail(Line line, Key (RequestScreen::*ask_detail)()) {
-        return only_if([this] { return prints_labels(); },
-                       [this, ask_detail](Key) { return (this->*ask_detail)(); },
-                       [this, line] { screen_.prompt(line); });
-    }
+    SelectionField labels_field() { return yes_no_field(screen_, labels_question, labels_wanted_); }
 
     Key ask_per_carton() {
         const auto [digit, key] =
@@ -175,13 +180,7 @@ private:
         return key;
     }
 
-    SelectionField envelopes_field() {
-        const YesNoQuestion question = {envelopes_line, "Envelopes will be printed.",
-                                        "Envelopes will not be printed."};
-        return only_if([this] { return options_.print_envelopes != "N"; },
-                       yes_no_field(screen_, question, envelopes_),
-                       [this, question] { screen_.echo(envelopes_line, question.no_echo); });
-    }
+    SelectionField envelopes_field() { return yes_no_field(screen_, envelopes_question, envelopes_); }
 
     Station& station_;
     SHAREDBLOCK& shared_;

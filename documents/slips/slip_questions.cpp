@@ -73,6 +73,10 @@ constexpr const char* no_labels_echo = "Do not print labels.";
 constexpr const char* as_entered_echo = "Print the way the detail lines were entered.";
 constexpr const char* all_lines_echo = "Print all product lines.";
 
+const NumberRangeQuestion order_number_question = {
+    .first = {.line = first_order_line, .echo = "Start printing with order number {}."},
+    .last = {.line = last_order_line, .echo = "Stop printing with order number {}."}};
+
 int last_order_number(Station& station) {
     constexpr int highest_number = 999'999;
     const int last = next_order_number(ARCUSTS(station)) - 1;
@@ -87,19 +91,50 @@ public:
           screen_(station, "Pick Slips, Packing Slips, and Confirmations", prompts()) {}
 
     std::optional<SlipRequest> ask() {
-        const auto [first_order, last_order] = order_number_fields();
-        const auto [first_invoice, last_invoice] = invoice_number_fields();
-        const auto [first_date, last_date] = ship_date_fields();
-        if (!ask_selection(station_, {kind_field(), customer_field(), first_order, last_order, first_invoice,
-                                      last_invoice, by_date_field(), first_date, last_date, labels_field(),
-                                      reprint_field(), line_order_field(), product_line_field()})) {
-            return std::nullopt;
-        }
+        if (!ask_selection(station_, fields_of(rows()))) return std::nullopt;
         request_.line_order = line_order();
         return request_;
     }
 
 private:
+    // What decides whether a question is asked. An order that was handed over is printed on its own.
+    bool chooses_orders() const { return !order_; }
+    bool asks_kind() const { return !station_.shared.confirmation_request; }
+    bool asks_invoice_numbers() const { return chooses_orders() && request_.kind != SlipKind::pick_slip; }
+    bool asks_line_order() const { return request_.kind != SlipKind::confirmation; }
+    bool asks_product_lines() const { return line_order() == LineOrder::by_product_line; }
+
+    std::vector<SelectionRow> rows() {
+        const auto [first_order, last_order] = order_number_fields();
+        const auto [first_invoice, last_invoice] = invoice_number_fields();
+        const auto [first_date, last_date] = ship_date_fields();
+        const bool labels_set_up = ARINVNUM(station_).header().print_labels != 0;
+        const auto choosing = [this] { return chooses_orders(); };
+        const auto by_date = [this] { return request_.by_ship_date; };
+        return {
+            {[this] { return asks_kind(); }, kind_field(), [this] { take_confirmation_request(); },
+             [this] { take_kind(); }},
+            {choosing, customer_field(),
+             [this] {
+                 screen_.echo(customer_line, "Print delivery to '" + order_->customer_code.trimmed() + "'.");
+             }},
+            {choosing, first_order, [this] { state_order_number(first_order_line); }},
+            {choosing, last_order, [this] { state_order_number(last_order_line); }},
+            {[this] { return asks_invoice_numbers(); }, first_invoice},
+            {[this] { return asks_invoice_numbers(); }, last_invoice},
+            {choosing, by_date_field(), [this] { blank_date_lines(); }},
+            {by_date, first_date},
+            {by_date, last_date},
+            {[labels_set_up] { return labels_set_up; }, labels_field(), says(labels_line, no_labels_echo)},
+            {choosing, reprint_field(),
+             [this] { screen_.echo(reprint_line, reprint_texts(request_.kind).handed_over); }},
+            {[this] { return asks_line_order(); }, line_order_field(),
+             says(line_order_line, as_entered_echo)},
+            {[this] { return asks_product_lines(); }, [this](Key) { return ask_product_lines(); },
+             says(product_line_line, all_lines_echo)},
+        };
+    }
+
     LineOrder line_order() const {
         return request_.kind == SlipKind::confirmation ? LineOrder::as_entered : LineOrder{order_letter_};
     }
@@ -109,28 +144,29 @@ private:
     }
 
     SelectionField kind_field() {
-        const auto field = letter_field(screen_,
-                                        {.line = kind_line,
-                                         .choices = {{'I', "Picking slips will be printed."},
-                                                     {'A', "Packing slips will be printed."},
-                                                     {'C', confirmations_echo}}},
-                                        kind_letter_);
-        const auto take_request = [this] {
-            station_.shared.confirmation_request = false;
-            kind_letter_ = static_cast<char>(SlipKind::confirmation);
-            screen_.echo(kind_line, confirmations_echo);
-        };
-        return followed_by(
-            only_if([this] { return !station_.shared.confirmation_request; }, field, take_request), [this] {
-                request_.kind = SlipKind{kind_letter_};
-                screen_.reword(reprint_line, reprint_texts(request_.kind).prompt);
-            });
+        return letter_field(screen_,
+                            {.line = kind_line,
+                             .choices = {{'I', "Picking slips will be printed."},
+                                         {'A', "Packing slips will be printed."},
+                                         {'C', confirmations_echo}}},
+                            kind_letter_);
     }
 
+    /// Order entry asked for a confirmation of the order that it hands over.
+    void take_confirmation_request() {
+        station_.shared.confirmation_request = false;
+        kind_letter_ = static_cast<char>(SlipKind::confirmation);
+        screen_.echo(kind_line, confirmations_echo);
+    }
+
+    void take_kind() {
+        request_.kind = SlipKind{kind_letter_};
+        screen_.reword(reprint_line, reprint_texts(request_.kind).prompt);
+    }
+
+    /// Made only when it is asked, since it looks the customers up.
     SelectionField customer_field() {
-        if (order_)
-            return unasked(
-                says(customer_line, "Print delivery to '" + order_->customer_code.trimmed() + "'."));
+        if (!chooses_orders()) return {};
         return code_field(screen_, ship_to_customers(station_),
                           {.wording = {.line = customer_line,
                                        .echo = "Start with delivery to '{}'.",
@@ -140,70 +176,57 @@ private:
     }
 
     FieldPair order_number_fields() {
-        const NumberRangeQuestion question{
-            .first = {.line = first_order_line, .echo = "Start printing with order number {}."},
-            .last = {.line = last_order_line, .echo = "Stop printing with order number {}."}};
-        if (order_) {
-            const auto states = [this](const Wording& wording) {
-                return unasked([this, wording] { echo_answer(screen_, wording, order_->order_number); });
-            };
-            return {states(question.first), states(question.last)};
-        }
+        if (!chooses_orders()) return {};
         request_.order_numbers = {"1", std::to_string(last_order_number(station_))};
-        return number_range_fields(screen_, question, request_.order_numbers);
+        return number_range_fields(screen_, order_number_question, request_.order_numbers);
+    }
+
+    void state_order_number(Line line) {
+        const NumberRangeQuestion& question = order_number_question;
+        echo_answer(screen_, line == first_order_line ? question.first : question.last, order_->order_number);
     }
 
     FieldPair invoice_number_fields() {
-        const auto [first, last] =
-            number_range_fields(screen_,
-                                {.first = {.line = first_invoice_line,
-                                           .echo = "Start printing with invoice number {}.",
-                                           .blank_echo = "Start printing with the first invoice on file"},
-                                 .last = {.line = last_invoice_line,
-                                          .echo = "Stop printing with invoice number{padded}",
-                                          .blank_echo = "Stop printing with the last invoice number"},
-                                 .first_needs_last = true},
-                                request_.invoice_numbers);
-        const auto asked = [this] { return !order_ && request_.kind != SlipKind::pick_slip; };
-        return {only_if(asked, first), only_if(asked, last)};
+        return number_range_fields(screen_,
+                                   {.first = {.line = first_invoice_line,
+                                              .echo = "Start printing with invoice number {}.",
+                                              .blank_echo = "Start printing with the first invoice on file"},
+                                    .last = {.line = last_invoice_line,
+                                             .echo = "Stop printing with invoice number{padded}",
+                                             .blank_echo = "Stop printing with the last invoice number"},
+                                    .first_needs_last = true},
+                                   request_.invoice_numbers);
     }
 
     SelectionField by_date_field() {
-        if (order_) {
-            return unasked([this] {
-                for (const Line line : {by_date_line, first_date_line, last_date_line})
-                    screen_.echo(line, "");
-            });
-        }
         return yes_no_field(screen_,
                             {by_date_line, "Select by the following shipping date range.",
                              "Print regardless of shipping date."},
                             request_.by_ship_date);
     }
 
+    void blank_date_lines() {
+        for (const Line line : {by_date_line, first_date_line, last_date_line}) screen_.echo(line, "");
+    }
+
     FieldPair ship_date_fields() {
         const std::string& today = station_.shared.accounting_date;
         request_.ship_dates = {first_of_month(today), last_of_month(today)};
-        const auto [first, last] =
-            date_range_fields(screen_,
-                              {.first = {.line = first_date_line, .echo = "Start on {}."},
-                               .last = {.line = last_date_line, .echo = "Stop on {}."},
-                               .last_date = LastDate::every_new_first_date,
-                               .refusal = "Must be later or same as starting date.",
-                               .exit_keys = false},
-                              request_.ship_dates);
-        const auto asked = [this] { return request_.by_ship_date; };
-        return {only_if(asked, first), only_if(asked, last)};
+        return date_range_fields(screen_,
+                                 {.first = {.line = first_date_line, .echo = "Start on {}."},
+                                  .last = {.line = last_date_line, .echo = "Stop on {}."},
+                                  .last_date = LastDate::every_new_first_date,
+                                  .refusal = "Must be later or same as starting date.",
+                                  .exit_keys = false},
+                                 request_.ship_dates);
     }
 
     SelectionField labels_field() {
-        if (ARINVNUM(station_).header().print_labels == 0) return unasked(says(labels_line, no_labels_echo));
         return yes_no_field(screen_, {labels_line, "Print labels.", no_labels_echo}, request_.labels);
     }
 
+    /// Its texts depend on the kind.
     SelectionField reprint_field() {
-        if (order_)
-            return unasked([this] { screen_.echo(reprint_line, reprint_texts(request_.kind).handed_over); });
         return [this](Key onward) {
             const ReprintTexts texts = reprint_texts(request_.kind);
             return yes_no_field(screen_, {reprint_line, texts.yes, texts.no}, request_.reprint)(onward);
@@ -211,19 +234,12 @@ private:
     }
 
     SelectionField line_order_field() {
-        const auto field = letter_field(screen_,
-                                        {.line = line_order_line,
-                                         .choices = {{'L', "Sort by product lines."},
-                                                     {'C', "Sort by product codes."},
-                                                     {'E', as_entered_echo}}},
-                                        order_letter_);
-        return only_if([this] { return request_.kind != SlipKind::confirmation; }, field,
-                       says(line_order_line, as_entered_echo));
-    }
-
-    SelectionField product_line_field() {
-        return only_if([this] { return line_order() == LineOrder::by_product_line; },
-                       [this](Key) { return ask_product_lines(); }, says(product_line_line, all_lines_echo));
+        return letter_field(screen_,
+                            {.line = line_order_line,
+                             .choices = {{'L', "Sort by product lines."},
+                                         {'C', "Sort by product codes."},
+                                         {'E', as_entered_echo}}},
+                            order_letter_);
     }
 
     Key ask_product_lines() {
@@ -236,10 +252,6 @@ private:
                                             ? all_lines_echo
                                             : "Print only product lines matching '" + mask.str() + "'.");
         return key;
-    }
-
-    static SelectionField unasked(std::function<void()> instead) {
-        return only_if([] { return false; }, {}, std::move(instead));
     }
 
     Station& station_;
