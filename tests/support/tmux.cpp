@@ -1,5 +1,7 @@
 #include "tests/support/tmux.h"
 
+#include <signal.h>
+
 #include <cstdlib>
 #include <sstream>
 #include <thread>
@@ -12,6 +14,7 @@ namespace {
 
 constexpr std::chrono::seconds longest_wait{60};
 constexpr std::chrono::milliseconds time_between_looks{20};
+constexpr std::chrono::seconds time_to_end{5};
 
 constexpr std::string_view configuration =
     "set -g status off\n"
@@ -22,6 +25,16 @@ std::string command_line(const std::vector<std::string>& words) {
     std::string line;
     for (const std::string& word : words) line += shell_word(word) + ' ';
     return line;
+}
+
+/// A window's command leads a process group of its own. One that a hang-up has not ended in time is killed:
+/// stations of the sanitized build have been seen to spin for ever in the leak check at their exit.
+void end_group(pid_t leader) {
+    const auto deadline = std::chrono::steady_clock::now() + time_to_end;
+    while (kill(-leader, 0) == 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(time_between_looks);
+    }
+    kill(-leader, SIGKILL);
 }
 
 }  // namespace
@@ -38,7 +51,13 @@ Tmux::Tmux(const Options& options) {
 }
 
 Tmux::~Tmux() {
-    EXPECT_NO_THROW(run({"kill-server"}));
+    std::vector<pid_t> leaders;
+    EXPECT_NO_THROW({
+        std::istringstream pids(run({"list-panes", "-a", "-F", "#{pane_pid}"}));
+        for (pid_t pid = 0; pids >> pid;) leaders.push_back(pid);
+        run({"kill-server"});
+    });
+    for (const pid_t leader : leaders) end_group(leader);
 }
 
 void Tmux::type(std::string_view text) {
