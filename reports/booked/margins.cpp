@@ -23,8 +23,9 @@ BookedLine booked_line(const DocumentHeader& header, const DocumentLine& line, b
     const double discount = FNROUND(line.discount_percent, 4);
     const double unit_cost =
         sign * (layers != nullptr ? layered_cost(*layers, quantity) : line.unit_cost.value());
-    const double extension =
-        margin_report ? FNROUND(quantity * net_unit_value(line), 2) : line.extension.value();
+    // An open order keeps the amount of what it ships next, but it is booked for all that it orders.
+    const double extension = margin_report || header.is_open() ? FNROUND(quantity * net_unit_value(line), 2)
+                                                               : line.extension.value();
     return {.quantity = quantity,
             .price = price,
             .net_price = discount > 0 ? FNROUND((100 - discount) * price / 100, 2) : price,

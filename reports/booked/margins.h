@@ -27,8 +27,9 @@ struct BookedLine {
     double cost = 0;
 };
 
-/// The margin report sells the booked quantity; the orders booked report takes the extension that the line
-/// keeps. Without `layers` the line's own cost stands.
+/// An open document sells its booked quantity. On a posted one the margin report sells the booked quantity
+/// too, the orders booked report the extension that the line keeps: what was invoiced or credited. Without
+/// `layers` the line's own cost stands.
 BookedLine booked_line(const DocumentHeader& header, const DocumentLine& line, bool margin_report,
                        const CostLayers* layers);
 

@@ -137,6 +137,13 @@ TEST_F(ReportsOfEnteredOrders, ValueEveryOrderAsTheOrderItselfDoes) {
     EXPECT_THAT(margins, ContainsRegex("Processed CN#1004 .* VARNISH +1\\.00 +-22\\.00 "));
     EXPECT_THAT(margins, HasSubstr("Total Selling Price $       274.00"));
     EXPECT_THAT(margins, HasSubstr("Total Average Cost  $       141.80"));
+
+    // What was booked: the order as ordered, the invoice for the cleat shipped, the back order for the 3
+    // still to come and the credit note for the 2 tins credited.
+    const std::string booked = report("3", "{end}\r");
+    EXPECT_THAT(booked,
+                ContainsRegex("1003  Order .* CLEAT-6 +3\\.00 +0\\.00 +12\\.50 +0\\.00 +37\\.50\r\n"));
+    EXPECT_THAT(booked, HasSubstr("Total Value Booked  $       252.00"));
 }
 
 }  // namespace
