@@ -50,9 +50,13 @@ Handover run_program(Station& station, std::string_view code, const Program& pro
 }
 
 void SPCLOSE(Station& station) {
+    // The shared block carries record numbers of the order files to the next program, so they stay open:
+    // the removal of printed documents, which renumbers them, cannot slip in between the two programs.
+    static constexpr std::array<std::string_view, 2> order_files = {"IVTOP.RND", "IVBODY.RND"};
     station.printer.deliver();
     station.printer.reset();
     station.files.empty_log();
+    station.files.close_all_but(order_files);
 }
 
 bool SPIVPASS(Station& station, std::string_view code) {

@@ -31,7 +31,8 @@ using Program = std::function<Handover(Station&)>;
 /// trap gives up on, and `Interrupted`, pass through.
 Handover run_program(Station& station, std::string_view code, const Program& program);
 
-/// Delivers what is left to print and puts the data files at rest. `run_program` does this for every program.
+/// Delivers what is left to print, puts the data files at rest and closes them, all but the order files.
+/// `run_program` does this for every program.
 void SPCLOSE(Station& station);
 
 /// Whether the user may run the program. Tells the user when not; the caller then leaves for the master

@@ -1,5 +1,7 @@
 #include "platform/files/files.h"
 
+#include <algorithm>
+
 #include "platform/files/open_file.h"
 
 namespace torvanek {
@@ -86,10 +88,14 @@ void Files::empty_log(Caller caller) {
     trapped(caller, [&] { log_.empty(); });
 }
 
-void Files::close_all() {
+void Files::close_all_but(std::span<const std::string_view> kept) {
     if (updating_) throw std::logic_error("Files are closed inside an update.");
-    for (const auto& [name, file] : open_) file->close();
-    open_.clear();
+    std::erase_if(open_, [&](const auto& entry) {
+        const auto& [name, file] = entry;
+        if (std::ranges::find(kept, name) != kept.end()) return false;
+        file->close();
+        return true;
+    });
 }
 
 }  // namespace torvanek

@@ -25,7 +25,7 @@ class OpenFile;
 ByteRange place_of(RecordNumber record, int record_length, const std::string& file);
 
 /// A file of fixed-length records that stations share. This is a handle: copies are cheap, and all of them
-/// see the writes of the update in hand. It is good until `Files::close_all`.
+/// see the writes of the update in hand. It is good until `Files::close_all_but` closes its file.
 class RecordFile {
 public:
     /// As messages name it: "IVTOP.RND".
@@ -94,9 +94,11 @@ public:
     /// Flushes the data files that the log names and empties it. Every hand-over does this.
     void empty_log(Caller caller = Caller::current());
 
-    /// Until this call a file counts as open, and no other station can replace it: record numbers travel
-    /// from program to program. The menu does this.
-    void close_all();
+    /// Until this call a file counts as open, and no other station can replace it. The menu does this.
+    void close_all() { close_all_but({}); }
+
+    /// The same for every file but those named in `kept` ("IVTOP.RND"), which stay open.
+    void close_all_but(std::span<const std::string_view> kept);
 
 private:
     friend class Update;

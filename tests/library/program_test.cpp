@@ -36,6 +36,35 @@ TEST_F(Programs, RightsFollowTheUserLevel) {
     EXPECT_FALSE(SPIVPASS(station, "OEXX"));
 }
 
+TEST_F(Programs, AHandOverClosesTheFilesButTheOrderFiles) {
+    const auto touch = [](std::string_view name) {
+        return [name = std::string(name)](Station& at) -> Handover {
+            open_data_file(at, name, 4).length();
+            return {"OELN"};
+        };
+    };
+    for (const char* name : {"ARCUSTS", "INVENTOR", "GLACCTS", "IVTOP", "IVBODY"})
+        EXPECT_EQ(run("OEHD", touch(name), {}), "OELN");
+
+    const auto replaceable = [&](std::string_view name) {
+        TestDisk other_disk;
+        TestClock other_clock;
+        Files other(folder.path(), other_disk, other_clock, {});
+        try {
+            const Update update(other, {sole_use(other.open(name, 4))});
+            return true;
+        } catch (const Fault& fault) {
+            EXPECT_EQ(fault.code, ErrorCode::in_use);
+            return false;
+        }
+    };
+    EXPECT_TRUE(replaceable("ARCUSTS.RND"));
+    EXPECT_TRUE(replaceable("INVENTOR.RND"));
+    EXPECT_TRUE(replaceable("GLACCTS.RND"));
+    EXPECT_FALSE(replaceable("IVTOP.RND"));
+    EXPECT_FALSE(replaceable("IVBODY.RND"));
+}
+
 struct FileInUse : StationTest {
     FileInUse() {
         held.emplace(other.station.files, std::vector<Lock>{open_data_file(other.station, "IVTOP", 4)});

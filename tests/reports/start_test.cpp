@@ -29,12 +29,12 @@ TEST_F(StartOfAReport, AnEmptyFileOrEscLeadsBackToTheMenuAndNeverToTheViewer) {
 }
 
 TEST_F(StartOfAReport, TheSalesRepsMustBeNeitherNoneNorTooMany) {
-    const ARSALREP arsalrep(station);
-    company.change(arsalrep, 2, [](SalesRep& rep) { rep.salesrep_code = free_marker(3); });
+    company.change(ARSALREP(station), 2, [](SalesRep& rep) { rep.salesrep_code = free_marker(3); });
     for (const auto& [code, program] : Programs{{"OEOS", OEOS}, {"OEBG", OEBG}})
         EXPECT_EQ(run(code, program, {{"Sales representatives are not set up.", " "}}), "RCTR");
     EXPECT_EQ(terminal.bells, 1);
 
+    const ARSALREP arsalrep(station);
     for (int rep = 0; rep < 65; ++rep) company.add(arsalrep, {.salesrep_code = std::to_string(rep)});
     for (const auto& [code, program] : Programs{{"OEBK", OEBK}, {"OERF", OERF}})
         EXPECT_EQ(run(code, program, {{"Too many salesreps.", " "}}), "MENU");

@@ -122,12 +122,13 @@ TEST_F(Margins, AChangeGoesIntoTheRecordAsItStandsUnderTheLocksAndIntoTheMonth) 
               {"Are the above correct", "Y"},
               {customer.sees, "end\r"}});
 
-    const ProfitRecord profit = arprof.read(2);
+    const ProfitRecord profit = ARPROF(station, 14).read(2);
     EXPECT_EQ(profit.document_total, 146);
     EXPECT_EQ(profit.cost_amount, 55.5);
     EXPECT_EQ(profit.commission_amount, 1234567.89);
-    EXPECT_EQ(arsale.read(2).month(2).sales_amount, 1020);
-    EXPECT_EQ(arsale.read(2).month(2).cost_amount, 605.5);
+    const CustomerSales sales = ARSALE(station, "97").read(2);
+    EXPECT_EQ(sales.month(2).sales_amount, 1020);
+    EXPECT_EQ(sales.month(2).cost_amount, 605.5);
 }
 
 TEST_F(Margins, NothingIsWrittenUnlessConfirmed) {
