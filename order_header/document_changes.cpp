@@ -1,5 +1,6 @@
 #include "order_header/document_changes.h"
 
+#include "library/lookup/division_lists.h"
 #include "platform/files/update.h"
 #include "records/customers/customer_files.h"
 #include "records/items/commitments.h"
@@ -77,10 +78,22 @@ DocumentHeader empty_document(const SHAREDBLOCK& shared, int number) {
     return {.status = DocumentStatus::order, .order_number = text};
 }
 
-bool affects_lines(const DocumentHeader& before, const DocumentHeader& after) {
-    return before.tax1_code != after.tax1_code || before.tax1_rate != after.tax1_rate ||
-           before.tax2_code != after.tax2_code || before.tax2_rate != after.tax2_rate ||
-           before.salesrep_code != after.salesrep_code || before.division != after.division;
+bool taxes_tax(const SHAREDBLOCK& shared, const DocumentHeader& header) {
+    const DivisionRecord* division = find_division(shared, header.division, header.profit_center);
+    return division != nullptr && division->tax_on_tax == "Y";
+}
+
+/// Whether the lines must be entered again: their taxes, commission or stock would be wrong as they stand.
+bool affects_lines(Station& station, const DocumentHeader& before, const DocumentHeader& after) {
+    if (before.tax1_code != after.tax1_code || before.tax1_rate != after.tax1_rate ||
+        before.tax2_code != after.tax2_code || before.tax2_rate != after.tax2_rate ||
+        before.salesrep_code != after.salesrep_code) {
+        return true;
+    }
+    // The lines hold their commitments at the stock location of the division.
+    const ItemFiles items(station);
+    return items.stock_location(before.division) != items.stock_location(after.division) ||
+           taxes_tax(station.shared, before) != taxes_tax(station.shared, after);
 }
 
 void free_serials(const ItemFiles& items, const INSERIAL& inserial, const DocumentHeader& order,
@@ -108,7 +121,7 @@ SavedHeader save_header(Station& station, const Draft& draft) {
         const DocumentHeader header = header_to_store(draft.header, *stored, shared);
         ivtop.write(draft.opened->record, header);
         update.commit();
-        return {.header = header, .needs_line_entry = affects_lines(*stored, header)};
+        return {.header = header, .needs_line_entry = affects_lines(station, *stored, header)};
     }
 
     RecordNumber customer_record = shared.customer_record;

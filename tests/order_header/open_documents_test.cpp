@@ -61,9 +61,17 @@ TEST_F(OpenDocuments, OnlyAChangeThatAffectsTheLinesLeadsToThemUnasked) {
               "OEPS");
     EXPECT_EQ(work(update + to_po_number + Script{{"", enter(6) + "\t5"}} + confirm()), "OELN");
 
+    // Another division changes nothing of the lines unless it keeps other stock or taxes tax otherwise.
     company.set_divisions({{.division = "01", .tax1_rate = 8, .profit_center = "01"},
-                           {.division = "02", .tax1_rate = 8, .profit_center = "01"}});
-    EXPECT_EQ(work(update + Script{{"Enter division", "\t02"}} + confirm()), "OELN");
+                           {.division = "02", .tax1_rate = 8, .profit_center = "01"},
+                           {.division = "03", .tax1_rate = 8, .profit_center = "01", .tax_on_tax = "Y"}});
+    const auto to_division = [&](const char* division) {
+        return update + Script{{"Enter division", std::string("\t") + division}} + confirm();
+    };
+    EXPECT_EQ(work(to_division("02") + nothing_more), "MENU");
+    EXPECT_EQ(work(to_division("03")), "OELN");
+    shared.single_location = "N";
+    EXPECT_EQ(work(to_division("01")), "OELN");
     EXPECT_EQ(company.documents("ACME").size(), 1U);
     expect_sound_books(company);
 }
