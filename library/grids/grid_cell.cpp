@@ -34,7 +34,8 @@ Entry edit_text(Station& station, const GridCell& cell, int row, std::string_vie
 
 NumberEntry edit_number(Station& station, const GridCell& cell, int row, double value) {
     const auto [text, key] = edit_text(station, cell, row, plain_text(cell, value, cell.length));
-    return {FNROUND(value_of(text), is_single(cell) ? 4 : 5), key};
+    const double typed = value_of(text);
+    return {cell.as_typed ? typed : FNROUND(typed, is_single(cell) ? 4 : 5), key};
 }
 
 std::string cell_text(const GridCell& cell, double value) {

@@ -29,6 +29,8 @@ struct GridCell {
     /// For prices: a number of more than two decimals is shown with up to four, in place of the picture.
     bool all_decimals = false;
     bool shows_zero = false;
+    /// A number is kept as typed, not rounded as its kind is offered.
+    bool as_typed = false;
 };
 
 struct NumberEntry {
@@ -36,7 +38,8 @@ struct NumberEntry {
     Key key = key_enter;
 };
 
-/// `row` is a row of the screen. The text comes back as typed, the number rounded as its kind is kept.
+/// `row` is a row of the screen. The text comes back as typed, the number rounded as its kind is kept
+/// unless the cell keeps it as typed.
 Entry edit_text(Station& station, const GridCell& cell, int row, std::string_view text);
 NumberEntry edit_number(Station& station, const GridCell& cell, int row, double value);
 

@@ -13,9 +13,10 @@ constexpr GridCell quantity_cell = {.column = 16,
                                     .length = 10,
                                     .kind = CellKind::single_number,
                                     .picture = "###,###.##",
-                                    .exits = Exits::fields};
+                                    .exits = Exits::fields,
+                                    .as_typed = true};
 constexpr GridCell price_cell = {
-    .column = 54, .length = 12, .kind = CellKind::double_number, .picture = "#,###,###.##"};
+    .column = 54, .length = 12, .kind = CellKind::double_number, .picture = "#,###,###.##", .as_typed = true};
 
 constexpr double highest_quantity = 999'999;
 
@@ -59,8 +60,9 @@ BreakHeading draw_break_grid(Station& station) {
     return {columns[0], columns[1], columns[2]};
 }
 
-std::vector<PriceBreak> edit_breaks(Station& station, const BreakHeading& heading,
-                                    std::vector<PriceBreak> rows) {
+std::optional<std::vector<PriceBreak>> edit_breaks(Station& station, const BreakHeading& heading,
+                                                   std::vector<PriceBreak> rows) {
+    if (std::ssize(rows) >= most_breaks) return std::nullopt;
     rows = BreakGrid(station, heading.page, std::move(rows)).edit();
     std::erase_if(rows, [](const PriceBreak& row) {
         return FNROUNDCVS(row.break_qty, 4) <= 0 && FNROUNDCVD(row.break_price, 4) <= 0;

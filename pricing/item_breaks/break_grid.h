@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "library/station.h"
@@ -16,8 +17,12 @@ struct BreakHeading {
 
 BreakHeading draw_break_grid(Station& station);
 
-/// Edits the quantities and prices until the user confirms them. Rows that have neither are dropped.
-std::vector<PriceBreak> edit_breaks(Station& station, const BreakHeading& heading,
-                                    std::vector<PriceBreak> rows);
+/// The rows of a full table.
+constexpr int most_breaks = 320;
+
+/// Edits the quantities and prices until the user confirms them. Rows that have neither are dropped. A full
+/// table opens past its last page, so it comes back at once, as nothing to save.
+std::optional<std::vector<PriceBreak>> edit_breaks(Station& station, const BreakHeading& heading,
+                                                   std::vector<PriceBreak> rows);
 
 }  // namespace torvanek::pricing

@@ -81,8 +81,8 @@ void keep_breaks(Station& station) {
 
         std::vector<PriceBreak> rows = load_table(station, table);
         if (!rows.empty() && !update_or_delete(station, table)) continue;
-        rows = edit_breaks(station, heading, rows);
-        save_unless_full(station, [&] { replace_table(station, table, rows); });
+        const auto edited = edit_breaks(station, heading, std::move(rows));
+        if (edited) save_unless_full(station, [&] { replace_table(station, table, *edited); });
     }
 }
 

@@ -66,11 +66,24 @@ TEST_F(ItemBreaks, PagingInsertingAndDeleting) {
                 ElementsAre(0.5, 1.5, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19));
 }
 
-TEST_F(ItemBreaks, ATableOf320BreaksOpensOnItsLastPage) {
-    put_breaks(bolts, one_to(320));
-    keep({update, on_row(20, 6, "{f5}{pgdn}{end}"), on_row(20, 21, "{down}\t400\r\r"), confirm});
+TEST_F(ItemBreaks, ATableOf319BreaksOpensOnItsLastPageAndAFullOneNotAtAll) {
+    put_breaks(bolts, one_to(319));
+    keep({update, on_row(20, 6, "{end}"), on_row(20, 20, "{down}"), on_row(20, 21, "400\r\r"), confirm});
     EXPECT_EQ(quantities(bolts).size(), 320U);
     EXPECT_EQ(quantities(bolts).back(), 400);
+
+    put_breaks(bolts, one_to(320));
+    const auto before = folder.read("IVSPITEM.RND");
+    keep({update});
+    EXPECT_EQ(folder.read("IVSPITEM.RND"), before);
+}
+
+TEST_F(ItemBreaks, TypedValuesAreStoredAsTyped) {
+    keep({on_row(1, 6, "1.23456789\r0.1234567891\r{esc}"), confirm});
+    const std::vector<PriceBreak> stored = read_break_table(IVSPITEM(station), bolts);
+    ASSERT_EQ(stored.size(), 1U);
+    EXPECT_EQ(stored[0].break_qty, 1.23456789F);
+    EXPECT_EQ(stored[0].break_price, 0.1234567891);
 }
 
 TEST_F(ItemBreaks, ADeletedTableLeavesItsRecordsToTheNextSave) {
