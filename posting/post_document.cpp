@@ -117,6 +117,7 @@ PostingResult post_under_locks(const Books& books, const Document& document, con
     const DocumentHeader& header = document.fields;
     if (!accounts_are_ready(books.accounts, header, books.rules, shared.country_code))
         return refusal("Special accounts not set up.", Outcome::accounts_incomplete);
+    progress.document_reached(header.number());
 
     const auto customer = books.customer(header.customer_code);
     if (!customer) return refusal("Ship to '" + header.customer_code.str() + "' not on file.");

@@ -26,6 +26,8 @@ class Progress {
 public:
     virtual ~Progress() = default;
 
+    /// The document passed the checks that come before its customer and its invoice number.
+    virtual void document_reached(std::string_view /*number*/) {}
     virtual void numbered(std::string_view invoice_number) = 0;
     virtual void begin(Pass pass) = 0;
     virtual void item_posted(std::string_view /*location*/, std::string_view /*item_code*/,

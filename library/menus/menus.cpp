@@ -135,7 +135,7 @@ void draw_menu_screen(Station& station, const Menu& menu) {
     const std::string& title = menu.title;
     Screen& screen = station.screen;
     screen.color(normal_colors(station.shared));
-    for (int row = 1; row <= command_row; ++row) screen.print({row, 1}, blanks(Screen::columns));
+    for (int row = 1; row <= Screen::rows; ++row) screen.print({row, 1}, blanks(Screen::columns));
     SPBORDER(station, 1, inner_rows);
     screen.print(company_at, station.shared.company_name);
     show_accounting_date(station);
@@ -143,6 +143,7 @@ void draw_menu_screen(Station& station, const Menu& menu) {
     screen.print({title_row, column}, title);
     screen.print({title_row + 1, column}, repeated(station.shared.line_horizontal, length_of(title)));
     screen.print({note_row, centred(length_of(menu.note), screen_width)}, menu.note);
+    screen.print({Screen::rows, 1}, menu.last_row);
 }
 
 void blank_progress_lines(Station& station) {

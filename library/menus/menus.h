@@ -14,6 +14,8 @@ struct Menu {
     int highlighted = 1;
     /// A line that `SPMENU` shows below the title.
     std::string note;
+    /// A line that `SPMENU` shows on row 25, which it clears with the rest of the screen.
+    std::string last_row;
 };
 
 enum class MenuCommand { action, escape, initialization, custom_programs, master_menu };
@@ -26,7 +28,7 @@ struct MenuChoice {
 
 // Both menus let the user change the accounting date, the division and the profit centre on their own.
 
-/// The full-screen menu, of at most 11 actions. It leaves row 25 as it is.
+/// The full-screen menu, of at most 11 actions.
 MenuChoice SPMENU(Station& station, const Menu& menu);
 
 /// A menu window over the program's screen, of at most 10 actions.

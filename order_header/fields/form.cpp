@@ -47,7 +47,8 @@ void Form::show_all(const DocumentHeader& values) const {
     }
     constexpr Position note_at = {17, 45};
     constexpr int note_width = 32;
-    station.screen.print(note_at, FNPADLEFT(draft.note.empty() ? "" : "[" + draft.note + "]", note_width));
+    station.screen.print(
+        note_at, draft.note.empty() ? blanks(note_width + 2) : FNPADLEFT("[" + draft.note + "]", note_width));
 }
 
 }  // namespace torvanek::order_header

@@ -84,7 +84,7 @@ int SPOELN04(const OrderInHand& order) {
                                        {"Disc.", discount_cell.length},
                                        {"Extension", extension_cell.length}}});
     show_heading_value(station, places[0], order.header().number());
-    show_heading_value(station, places[1], left(order.header().ship_to_name, name_width));
+    show_heading_value(station, places[1], order.header().ship_to_name.view());
     draw_item_box(station);
     return places[2];
 }

@@ -11,7 +11,7 @@ public:
     explicit BatchProgress(Station& station);
 
     void customer_reached(std::string_view customer_code);
-    void document_reached(std::string_view number);
+    void document_reached(std::string_view number) override;
 
     void numbered(std::string_view invoice_number) override;
     void begin(Pass pass) override;

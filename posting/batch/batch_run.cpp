@@ -91,7 +91,6 @@ private:
     void post(const Document& document, const Customer& customer) {
         station_.shared.order_record = document.record;
         station_.shared.run_mode = document.fields.is_credit_note() ? "CN" : "IV";
-        progress_.document_reached(document.fields.number());
         const PostingResult result = post_document(
             books_, document, [&](const DocumentHeader& header) { return answers_for(header, customer); },
             progress_);

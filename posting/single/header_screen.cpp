@@ -41,9 +41,8 @@ void draw_frame(Station& station, const DocumentHeader& document) {
         station,
         {.top_row = number_row - 1,
          .label_width = answer_column - 4,
-         .heading_line = {.headings = {(credit ? "Credit note " : "Order ") + document.number().trimmed(),
-                                       document.customer_code.trimmed() + " - " +
-                                           document.ship_to_name.trimmed()}},
+         .heading_line = {.headings = {document.number().trimmed(), document.customer_code.trimmed() + " - " +
+                                                                        document.ship_to_name.trimmed()}},
          .labels = {credit ? "Credit note number" : "Invoice number", "Date",
                     credit ? "Restocking charge %" : "# cartons",
                     credit ? "Restocking charge amount" : "Weight", "Discount %", "Discount amount",

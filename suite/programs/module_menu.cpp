@@ -14,7 +14,6 @@ namespace torvanek::suite {
 namespace {
 
 constexpr int prompt_row = 24;
-constexpr int keys_row = 25;
 constexpr std::string_view function_keys =
     "  F2 Look up  F3/F4 Back/next  F5/F6 Insert/delete line  F9 Printer  F12 Shell";
 
@@ -33,10 +32,9 @@ std::string last_job_note(const Printer& printer) {
 }
 
 MenuChoice choose(Station& station, const MenuPage& page) {
-    Menu menu{.title = page.title, .note = last_job_note(station.printer)};
+    Menu menu{
+        .title = page.title, .note = last_job_note(station.printer), .last_row = std::string(function_keys)};
     for (const MenuEntry& entry : page.entries) menu.actions.emplace_back(entry.text);
-    clear_screen(station);
-    station.screen.print({keys_row, 1}, function_keys);
     return SPMENU(station, menu);
 }
 

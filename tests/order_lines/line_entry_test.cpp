@@ -54,6 +54,13 @@ TEST_F(LineEntry, EachOptionLeadsToItsProgram) {
     expect_sound_books(company);
 }
 
+TEST_F(LineEntry, TheHeadingShowsTheWholeShipToName) {
+    const std::string name = "Acme Hardware and Marine Supply Ltd";
+    company.change_document(order, [&](DocumentHeader& header) { header.ship_to_name = name; });
+    enter_lines(
+        {{"", "{esc}", [&] { EXPECT_THAT(row(1), testing::HasSubstr(name)); }}, {"Deleted Order.", " "}});
+}
+
 TEST_F(LineEntry, PagesOverlapAndAChangedOrderReusesItsRecords) {
     std::vector<NewLine> lines;
     for (int i = 1; i <= 12; ++i) lines.push_back({.item = "NUT", .ordered = static_cast<float>(i)});

@@ -175,7 +175,9 @@ TEST_F(BatchPosting, EndsWithoutPosting) {
     EXPECT_EQ(one_step(order, asked + Script{{"Are the above correct", "NY"}}), "OEHD");
 
     company.change_special_accounts([](SpecialAccounts& accounts) { accounts.batch_control = ""; });
-    EXPECT_EQ(one_step(order, {confirmed.back(), message("Special accounts not set up.")}), "LDAC");
+    Step refused = message("Special accounts not set up.");
+    refused.meanwhile = [&] { EXPECT_EQ(text_at({20, 44}, 6), "      ") << "before the check"; };
+    EXPECT_EQ(one_step(order, {confirmed.back(), refused}), "LDAC");
 
     company.close_through("960315");
     EXPECT_EQ(one_step(order, {{"The accounting date must be after 96.03.15 to process invoices.", " "}}),

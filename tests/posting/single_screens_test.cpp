@@ -15,7 +15,7 @@ TEST_F(SingleScreens, OfferTheDefaultsAndWriteNothingUnlessConfirmed) {
     company.change_document(order, [](DocumentHeader& header) { header.discount_amount = 1234.5; });
     const auto before = company.snapshot();
     const auto expect_defaults = [&] {
-        EXPECT_THAT(row(1), testing::ContainsRegex("Order 1001 .* ACME - Acme Hardware"));
+        EXPECT_THAT(row(1), testing::ContainsRegex("^[^a-z]* 1001 .* ACME - Acme Hardware"));
         std::vector<std::string> answers;
         for (int line = 3; line <= 12; ++line) answers.push_back(trim_right(text_at({line, 64}, 14)));
         EXPECT_THAT(answers, testing::ElementsAre("NEXT #", "96.03.15", "     1", "", "", "$ 1,234.50", "No",

@@ -35,8 +35,9 @@ struct Menus : StationTest {
     Menu menu = {"Duty Menu", {"Create", "Correct", "Print a listing", "Return"}};
 };
 
-TEST_F(Menus, TheFullScreenMenuIsCentredAndLeavesTheLastRow) {
-    station.screen.print({25, 1}, "F2 list");
+TEST_F(Menus, TheFullScreenMenuIsCentredAndClearsTheLastRowToo) {
+    station.screen.print({25, 1}, "F2 Look up, F3 and F4 Back and next");
+    menu.last_row = "F9 Printer";
     full_screen({{"", "{down}\r", [&] {
                       EXPECT_EQ(text_at({24, 28}, 26), "(I)nitialization.  (D)ate.");
                       EXPECT_EQ(station.screen.cursor(), (Position{18, 55}));
@@ -49,7 +50,7 @@ TEST_F(Menus, TheFullScreenMenuIsCentredAndLeavesTheLastRow) {
     EXPECT_EQ(station.screen.cell({14, 30}).attribute, attribute_of(window_colors(shared)));
     EXPECT_EQ(text_at({18, 23}, 33), "Enter number of desired action: 2");
     EXPECT_EQ(trim(row(24)), "(M)aster menu.  (D)ate.");
-    EXPECT_EQ(row(25), "F2 list");
+    EXPECT_EQ(row(25), "F9 Printer");
 }
 
 TEST_F(Menus, KeysChooseAnAction) {
