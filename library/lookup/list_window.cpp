@@ -167,16 +167,22 @@ std::optional<ListChoice> SPWINDOW(Station& station, const Catalogue& catalogue,
                           .upper = window.upper,
                           .numeric = window.numeric,
                           .exits = Exits::fields};
+    // A blank code stays blank until the highlight moves, so that a single Enter chooses nothing.
+    bool shows_highlighted = !is_blank(code);
     for (;;) {
         view.draw(page);
         const ListChoice highlighted = {left(page.highlighted().key, editor.length),
                                         page.highlighted().record};
-        const auto [typed, key] = SPINPUT(station, editor, highlighted.code);
-        if (page.move(key)) continue;
+        const auto [typed, key] = SPINPUT(station, editor, shows_highlighted ? highlighted.code : "");
+        if (page.move(key)) {
+            shows_highlighted = true;
+            continue;
+        }
         if (is_one_of(key, key_escape, key_lookup) || trim(typed) == trim(highlighted.code))
             return highlighted;
         if (!is_blank(typed)) {
             page.jump_to(trim_right(typed));
+            shows_highlighted = true;
         } else if (window.blank_allowed) {
             return {};
         }

@@ -54,6 +54,19 @@ TEST_F(Listing, KeysMoveThroughFullPages) {
     EXPECT_EQ(page_after("{pgdn}"), ">C20 C24 C28 C32");
 }
 
+TEST_F(Listing, OnABlankCodeASingleEnterChoosesNothing) {
+    const auto choice = [&](const std::string& keys) {
+        const auto chosen =
+            play({{"Which?", keys}}, [&] { return SPWINDOW(station, catalogue, window, ""); });
+        return chosen ? trim(chosen->code) : "none";
+    };
+    EXPECT_EQ(choice("\r\rC04\r\r"), "C04");
+    EXPECT_EQ(choice("\r{down}{up}\r"), "C02");
+    EXPECT_EQ(choice("{esc}"), "C02");
+    window.blank_allowed = true;
+    EXPECT_EQ(choice("\r"), "none");
+}
+
 TEST_F(Listing, IsDrawnAndPutsBackWhatItCovered) {
     clear_screen(station);
     for (int row = 1; row <= Screen::rows; ++row) station.screen.print({row, 1}, repeated('.', 31));
