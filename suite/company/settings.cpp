@@ -5,6 +5,7 @@
 
 #include "library/dates/dates.h"
 #include "library/dates/fiscal_periods.h"
+#include "library/printing/printer_models.h"
 #include "library/printing/printer_setup.h"
 #include "suite/bad_input.h"
 #include "suite/company/values.h"
@@ -19,7 +20,31 @@ struct Setting {
     Check check;
     /// Paths and commands are for the operating system, and stay in its encoding.
     bool verbatim = false;
+    /// Turns a value written for people into what is stored.
+    std::string (*stored_as)(std::string_view value) = nullptr;
 };
+
+/// A printer of the company's own, whose control strings are settings: `printer_type = 16`.
+Check printer() {
+    return {"a whole number from 1 to 14, or 16 for the printer of the control strings",
+            [listed = whole_number(1, 14).accepts](std::string_view value) {
+                return listed(value) || value == std::to_string(user_defined_printer);
+            }};
+}
+
+std::string control_bytes_of(std::string_view value) {
+    return control_bytes(value).value();
+}
+
+Setting control_string(const std::string& name, std::string ControlStrings::*field) {
+    return {name,
+            static_cast<std::string Settings::*>(field),
+            "",
+            {"character codes and \"texts\" between blanks",
+             [](std::string_view value) { return control_bytes(value).has_value(); }},
+            true,
+            control_bytes_of};
+}
 
 Check month() {
     return {"a month, as YYMM",
@@ -47,7 +72,17 @@ std::vector<Setting> all_settings() {
         {"single_location", &Settings::single_location, "Y", yes_or_no()},
         {"inventory_transactions", &Settings::inventory_transactions, "Y", yes_or_no()},
         {"lock_wait_seconds", &Settings::lock_wait_seconds, "20", whole_number(0, 3600)},
-        {"printer_type", &Settings::printer_type, "6", whole_number(1, 14)},
+        {"printer_type", &Settings::printer_type, "6", printer()},
+        control_string("printer_condensed_on", &ControlStrings::printer_condensed_on),
+        control_string("printer_condensed_off", &ControlStrings::printer_condensed_off),
+        control_string("printer_title_on", &ControlStrings::printer_title_on),
+        control_string("printer_title_off", &ControlStrings::printer_title_off),
+        control_string("printer_condensed_title_on", &ControlStrings::printer_condensed_title_on),
+        control_string("printer_condensed_title_off", &ControlStrings::printer_condensed_title_off),
+        control_string("printer_double_strike_on", &ControlStrings::printer_code_7),
+        control_string("printer_double_strike_off", &ControlStrings::printer_code_8),
+        control_string("printer_12cpi", &ControlStrings::printer_12cpi),
+        control_string("printer_10cpi", &ControlStrings::printer_10cpi),
         {"form_length", &Settings::form_length, "66", whole_number(3, 99)},
         {"condensed_reports", &Settings::condensed_reports, "N", yes_or_no()},
         {"forms_pitch", &Settings::forms_pitch, "N", yes_or_no()},
@@ -75,7 +110,9 @@ void store(Number& field, const std::string& value) {
 }
 
 void store(Settings& settings, const Setting& setting, const std::string& value) {
-    const std::string stored = setting.verbatim ? value : in_code_page(value);
+    const std::string stored = setting.stored_as  ? setting.stored_as(value)
+                               : setting.verbatim ? value
+                                                  : in_code_page(value);
     std::visit([&](auto field) { store(settings.*field, stored); }, setting.field);
 }
 
@@ -132,6 +169,8 @@ Settings read_settings(const CompanyTexts& texts, const std::vector<std::string>
     open_calendar(settings, date_place);
     settings.data_directory = std::filesystem::absolute(texts.folder);
     settings.port_settings = {settings.form_length, settings.condensed_reports, settings.forms_pitch};
+    // The printer of the control strings keeps them; every other type has its own.
+    if (settings.printer_type == user_defined_printer) settings.printer_type = stored_user_defined_printer;
     set_control_strings(settings);
     return settings;
 }

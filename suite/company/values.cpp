@@ -87,6 +87,31 @@ Check or_blank(const Check& check) {
     return {check.wanted, [check](std::string_view value) { return value.empty() || check.accepts(value); }};
 }
 
+std::optional<std::string> control_bytes(std::string_view notation) {
+    std::string bytes;
+    while (!notation.empty()) {
+        if (notation.front() == ' ') {
+            notation.remove_prefix(1);
+        } else if (notation.front() == '"') {
+            const auto end = notation.find('"', 1);
+            if (end == std::string_view::npos) return std::nullopt;
+            const std::string_view text = notation.substr(1, end - 1);
+            if (!std::ranges::all_of(text, [](char each) { return each >= ' ' && each <= '~'; }))
+                return std::nullopt;
+            bytes += text;
+            notation.remove_prefix(end + 1);
+        } else {
+            const std::string_view figures = notation.substr(0, notation.find_first_of(" \""));
+            const auto code = number_in(figures);
+            constexpr int highest_code = 255;
+            if (!code || contains(figures, ".") || *code < 0 || *code > highest_code) return std::nullopt;
+            bytes += static_cast<char>(static_cast<int>(*code));
+            notation.remove_prefix(figures.size());
+        }
+    }
+    return bytes;
+}
+
 std::optional<double> number_in(std::string_view text) {
     double figure = 0;
     const char* end = text.data() + text.size();

@@ -31,6 +31,10 @@ Check code(int width);
 
 Check or_blank(const Check& check);
 
+/// Bytes for a printer, written as character codes and texts in double quotes, between blanks, in the order
+/// they are sent: `27 "(s16H"` is the escape character, then "(s16H". Empty is none.
+std::optional<std::string> control_bytes(std::string_view notation);
+
 /// The whole text as a plain decimal number.
 std::optional<double> number_in(std::string_view text);
 

@@ -37,6 +37,15 @@ TEST_F(Starting, SettingsComeFromDefaultsThenTheFileThenTheCommandLine) {
     EXPECT_EQ(settings.printer_condensed_on, "\x0F");
 }
 
+TEST_F(Starting, APrinterOfTheCompanysOwnKeepsTheControlStringsOfTheSettings) {
+    texts.files["company.ini"] += "\nprinter_type = 16\nprinter_condensed_on = 27 \"(s16H\" 15\n";
+    const Settings settings = startup({"--set", "printer_10cpi=\"\" 18"}).settings;
+    EXPECT_EQ(settings.printer_type, 99);
+    EXPECT_EQ(settings.printer_condensed_on, "\x1B(s16H\x0F");
+    EXPECT_EQ(settings.printer_10cpi, "\x12");
+    EXPECT_EQ(settings.printer_condensed_off, "");
+}
+
 TEST_F(Starting, ACompanyNeedsNoSettings) {
     texts.files.erase("company.ini");
     work({exit_from_menu});
@@ -57,6 +66,9 @@ TEST_F(Starting, BadOptionsAreRefusedWithTheReason) {
         {{"--set", "form_length=100"}, "from 3 to 99"},
         {{"--set", "form_length=6x"}, "from 3 to 99"},
         {{"--set", "exchange_rate=nan"}, "must be a number"},
+        {{"--set", "printer_type=15"}, "from 1 to 14, or 16"},
+        {{"--set", "printer_title_on=27 \"(s"}, "printer_title_on must be character codes"},
+        {{"--set", "printer_title_off=256"}, "printer_title_off must be character codes"},
         {{"--set", "first_period=9613"}, "YYMM"},
         {{"--set", "accounting_date=970229"}, "YYMMDD"},
         {{"--set", "accounting_date=951231"}, "outside the three fiscal years"},
