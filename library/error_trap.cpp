@@ -1,5 +1,7 @@
 #include "library/error_trap.h"
 
+#include <algorithm>
+
 #include "library/program.h"
 #include "library/screen/messages.h"
 #include "library/screen/screen_memory.h"
@@ -44,12 +46,30 @@ void wait_for_file(Station& station, const Fault& fault) {
     station.screen.refresh();
 }
 
-void wait_for_printer(Station& station) {
-    const SavedScreen saved(station.screen, whole_row(trap_row));
-    station.screen.color(normal_colors(station.shared));
+/// The printer message, with as much of the reason as the row has room for.
+std::string printer_message(Station& station, const Fault& fault) {
+    constexpr std::string_view choices = "<space> retries, <esc> gives up.";
+    std::string message = station.running.older_texts() ? "Printer not ready. " : "Printer is not ready. ";
+    if (const auto* not_ready = dynamic_cast<const PrinterNotReady*>(&fault)) {
+        const int room = screen_width - length_of(message) - length_of(choices) - 2;
+        message += trim_right(not_ready->reason.substr(0, std::max(room, 0))) + ". ";
+    }
+    return message + std::string(choices);
+}
+
+/// A job handed to a printer may have been printed in part, so only the user may have it tried again.
+void wait_for_printer(Station& station, const Fault& fault) {
+    Screen& screen = station.screen;
+    const SavedScreen saved(screen, whole_row(trap_row));
+    screen.color(normal_colors(station.shared));
     blank_row(station, trap_row);
-    SPSPACE(station, station.running.older_texts() ? "Printer not ready. " : "Printer is not ready. ",
-            trap_row);
+    const std::string message = printer_message(station, fault);
+    screen.print({trap_row, nearest_even((screen_width - length_of(message)) / 2.0) + 1}, message);
+    screen.show_cursor(true);
+    Key key = station.keyboard.read();
+    while (!is_one_of(key, ' ', key_enter, key_escape)) key = station.keyboard.read();
+    screen.show_cursor(false);
+    if (key == key_escape) throw GiveUpJob{};
 }
 
 }  // namespace
@@ -58,7 +78,7 @@ void ERRORTRAP(Station& station, const Fault& fault, int attempt) {
     switch (fault.code) {
         case ErrorCode::in_use:
         case ErrorCode::access_error: return wait_for_file(station, fault);
-        case ErrorCode::printer_not_ready: return wait_for_printer(station);
+        case ErrorCode::printer_not_ready: return wait_for_printer(station, fault);
         case ErrorCode::device_fault:
             if (attempt > device_retries) throw fault;
             return;

@@ -41,6 +41,16 @@ struct FileFull : Fault {
         : Fault(ErrorCode::disk_full, "File " + file + " is full. Nothing was saved.", caller) {}
 };
 
+/// A printer port that cannot take a job now: the user may see to the printer and have the job tried again.
+struct PrinterNotReady : Fault {
+    PrinterNotReady(const std::string& port, const std::string& why, Caller caller)
+        : Fault(ErrorCode::printer_not_ready, "Printer port " + port + " is not ready: " + why + ".", caller),
+          reason(why) {}
+
+    /// A few words, for a message row.
+    std::string reason;
+};
+
 /// Decides what follows a failure: it returns to have the operation tried again, or throws. `attempt`
 /// counts the failures of this one operation, from 1.
 using Trap = std::function<void(const Fault&, int attempt)>;

@@ -42,10 +42,10 @@ std::optional<int> run_on(Terminal& terminal, const ChildProcess& child, std::st
 
 }  // namespace
 
-bool SystemShell::run_script(const std::filesystem::path& script, std::string_view greeting) {
+std::optional<int> SystemShell::run_script(const std::filesystem::path& script, std::string_view greeting) {
     const ChildProcess child{.words = {"/bin/sh", "./" + script.filename().string()},
                              .folder = script.parent_path()};
-    return run_on(terminal_, child, greeting) == 0;
+    return run_on(terminal_, child, greeting);
 }
 
 bool SystemShell::run_interpreter(std::string_view greeting) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "platform/console/terminal.h"
 
@@ -11,8 +12,9 @@ class Shell {
 public:
     virtual ~Shell() = default;
 
-    /// Runs a batch file with `sh`, in the folder that holds it. False when it fails.
-    virtual bool run_script(const std::filesystem::path& script, std::string_view greeting) = 0;
+    /// Runs a batch file with `sh`, in the folder that holds it. Gives its exit status, or none when it
+    /// cannot be started.
+    virtual std::optional<int> run_script(const std::filesystem::path& script, std::string_view greeting) = 0;
 
     /// Runs the user's command interpreter until the user leaves it. False when it cannot be started.
     virtual bool run_interpreter(std::string_view greeting) = 0;
@@ -23,7 +25,7 @@ class SystemShell final : public Shell {
 public:
     explicit SystemShell(Terminal& terminal) : terminal_(terminal) {}
 
-    bool run_script(const std::filesystem::path& script, std::string_view greeting) override;
+    std::optional<int> run_script(const std::filesystem::path& script, std::string_view greeting) override;
     bool run_interpreter(std::string_view greeting) override;
 
 private:

@@ -33,6 +33,7 @@ LabelStock::LabelStock(Station& station)
                                 shortest_label)) {}
 
 bool LabelStock::print(const DocumentHeader& header, const Label& label) {
+    if (given_up_) return true;
     Printer& printer = station_.printer;
     const auto line = [&](std::string_view text) {
         printer.tab(label.left_margin);
@@ -57,7 +58,8 @@ bool LabelStock::print(const DocumentHeader& header, const Label& label) {
 
 bool LabelStock::confirm_alignment() {
     // The user can judge only labels that have left the printer.
-    station_.printer.deliver();
+    given_up_ = !station_.printer.deliver();
+    if (given_up_) return true;
     blank_row(station_, question_row);
     const bool correct = SPYESNO(station_, "Are the labels correct", {.row = question_row});
     show_progress(station_, question_row, halt_hint);
@@ -70,7 +72,7 @@ void print_labels(Station& station, const LabelRun& run) {
     LabelStock stock(station);
     begin_run(station);
     if (firm_of(station.shared).order_numbers_on_labels) feed(station.printer, run.leading_lines);
-    for (std::size_t next = 0; next < run.records.size() && !station.keyboard.escape_pressed();) {
+    for (std::size_t next = 0; next < run.records.size() && !printing_halted(station) && !stock.given_up();) {
         const DocumentHeader header = ivtop.read(run.records[next]);
         show_document(station, header.customer_code, header.invoice_number);
         const AfterLabels after = run.print(stock, header);

@@ -22,8 +22,11 @@ public:
     explicit LabelStock(Station& station);
 
     /// After the third label it asks whether the labels are correct. False when they are not; it then asks
-    /// again after three more.
+    /// again after three more. Once the user has given up the labels at a printer that was not ready, it
+    /// prints nothing.
     [[nodiscard]] bool print(const DocumentHeader& header, const Label& label);
+
+    bool given_up() const { return given_up_; }
 
 private:
     bool confirm_alignment();
@@ -32,6 +35,7 @@ private:
     bool with_order_numbers_;
     int lines_per_label_;
     int printed_ = 0;
+    bool given_up_ = false;
 };
 
 /// What follows the labels of one document.

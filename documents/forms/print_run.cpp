@@ -63,7 +63,7 @@ void print_forms(Station& station, const FormRun& run) {
     const IVTOP ivtop(station);
     std::vector<Document> printed;
     for (const RecordNumber record : run.records) {
-        if (station.keyboard.escape_pressed()) break;
+        if (printing_halted(station)) break;
         const DocumentHeader header = ivtop.read(record);
         show_document(station, header.customer_code,
                       run.form == Form::invoice ? header.invoice_number : header.order_number);
@@ -71,8 +71,7 @@ void print_forms(Station& station, const FormRun& run) {
         printed.push_back({record, header});
     }
     station.printer.control(run.closing_codes);
-    SPSPOOL(station);
-    mark_printed(station, ivtop, std::move(printed), run.form);
+    if (SPSPOOL(station)) mark_printed(station, ivtop, std::move(printed), run.form);
 }
 
 }  // namespace torvanek::documents

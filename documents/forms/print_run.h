@@ -31,7 +31,8 @@ struct FormRun {
 
 /// Follows `begin_run`. Prints the documents, or those before Esc, and only once the job is delivered marks
 /// them printed: orders for a slip, invoices and posted credit notes for an invoice form. A document that
-/// another station has posted or deleted meanwhile keeps its status.
+/// another station has posted or deleted meanwhile keeps its status, and a job that the user gave up marks
+/// nothing.
 void print_forms(Station& station, const FormRun& run);
 
 }  // namespace torvanek::documents

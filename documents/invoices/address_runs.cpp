@@ -4,6 +4,7 @@
 #include "documents/forms/labels.h"
 #include "documents/forms/print_run.h"
 #include "documents/invoices/invoice.h"
+#include "library/printing/print_job.h"
 #include "platform/number_text.h"
 
 namespace torvanek::documents {
@@ -45,11 +46,11 @@ void print_envelopes(Station& station, const std::vector<RecordNumber>& records)
     const IVTOP ivtop(station);
     begin_run(station, "Insert envelopes, press <space> to print, press <esc> to halt.");
     for (const RecordNumber record : records) {
-        if (station.keyboard.escape_pressed()) break;
+        if (printing_halted(station)) break;
         const DocumentHeader header = ivtop.read(record);
         show_document(station, header.customer_code, header.invoice_number);
         // The envelope before must have left the printer when the user puts in the next.
-        station.printer.deliver();
+        if (!station.printer.deliver()) break;
         while (station.keyboard.read() != ' ') {
         }
         print_envelope(station.printer, header);

@@ -94,7 +94,7 @@ void print_lines(Station& station, Sheet& sheet, const Grid& grid) {
     for (int line = ruler_lines + 1; line <= grid.lines; ++line) {
         sheet.line();
         for (int column = 1; column <= grid.columns; ++column) {
-            if (station.keyboard.escape_pressed()) {
+            if (printing_halted(station)) {
                 sheet.tab(cancelled_column);
                 return sheet.print("- printing cancelled -");
             }

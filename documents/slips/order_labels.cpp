@@ -2,6 +2,7 @@
 
 #include "documents/forms/labels.h"
 #include "library/firm.h"
+#include "library/printing/print_job.h"
 #include "library/screen/field_editor.h"
 #include "library/screen/screen_text.h"
 #include "platform/number_text.h"
@@ -29,7 +30,7 @@ AfterLabels label_cartons(Station& station, LabelStock& stock, const DocumentHea
     if (firm_of(station.shared).narrow_label_margin) label.left_margin = narrow_margin;
 
     for (int carton = 0; carton < cartons; ++carton) {
-        if (station.keyboard.escape_pressed()) return AfterLabels::stop;
+        if (printing_halted(station) || stock.given_up()) return AfterLabels::stop;
         if (!stock.print(order, label)) return AfterLabels::start_again;
     }
     return AfterLabels::next_document;

@@ -16,13 +16,17 @@ int centred_column(int length, int width) {
 
 }  // namespace
 
-void SPSPOOL(Station& station) {
+bool SPSPOOL(Station& station) {
     if (station.shared.print_to_screen) {
         station.printer.line(end_of_file_mark);
     } else {
         station.printer.control(current_printer(station).end_of_job);
     }
-    station.printer.deliver();
+    return station.printer.deliver();
+}
+
+bool printing_halted(Station& station) {
+    return station.printer.given_up() || station.keyboard.escape_pressed();
 }
 
 void SPTOF(Station& station, PageCount& count) {

@@ -9,7 +9,12 @@ namespace torvanek {
 constexpr int report_width = 132;
 
 /// Ends the print job, and returns once it is delivered. A job needs no start: it begins with its output.
-void SPSPOOL(Station& station);
+/// False when the user gave it up at a printer that was not ready: then nothing of it was delivered.
+bool SPSPOOL(Station& station);
+
+/// Whether a print run stops before its next piece: Esc was pressed, or the user gave the job up at a
+/// printer that was not ready.
+bool printing_halted(Station& station);
 
 struct PageCount {
     int page = 0;

@@ -54,11 +54,12 @@ private:
             run_child({.words = {"/bin/sh", "-c", setting_.target},
                        .folder = setting_.company_folder,
                        .streams = {{.input = job_.descriptor(), .output = output.descriptor()}}});
-        if (!status) throw setting_.fault("the command cannot be started", caller);
+        if (!status) throw setting_.not_ready("the command cannot be started", caller);
         if (*status == 0) return;
+        // What the command said comes first, since a message row may have room for little else.
         const std::string words = first_words(output);
-        throw setting_.fault(
-            "exit status " + std::to_string(*status) + (words.empty() ? "" : ", \"" + words + "\""), caller);
+        const std::string exit_status = "exit status " + std::to_string(*status);
+        throw setting_.not_ready(words.empty() ? exit_status : words + " (" + exit_status + ")", caller);
     }
 
     PortSetting setting_;
@@ -69,7 +70,9 @@ private:
 
 std::unique_ptr<PrintJob> begin_command_job(const PortSetting& setting, Caller caller) {
     // An empty command would succeed and lose the job.
-    if (setting.target.empty()) throw setting.fault("no command is set", caller);
+    if (setting.target.empty()) {
+        throw Fault(ErrorCode::device_fault, "Printer port " + setting.port + " has no command.", caller);
+    }
     return setting.attempt(caller, [&] { return std::make_unique<CommandJob>(setting); });
 }
 

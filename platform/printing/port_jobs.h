@@ -18,18 +18,17 @@ struct PortSetting {
     /// Where a relative folder starts, and where a command runs.
     std::filesystem::path company_folder;
 
-    Fault fault(const std::string& reason, Caller caller) const {
-        return {ErrorCode::device_fault, "Printer port " + port + " (" + target + ") failed: " + reason + ".",
-                caller};
+    PrinterNotReady not_ready(const std::string& reason, Caller caller) const {
+        return {port + " (" + target + ")", reason, caller};
     }
 
-    /// Runs `operation`, and turns its `std::system_error` into the port's fault.
+    /// Runs `operation`, and turns its `std::system_error` into the port not being ready.
     template <class Operation>
     auto attempt(Caller caller, Operation operation) const {
         try {
             return operation();
         } catch (const std::system_error& error) {
-            throw fault(error.code().message(), caller);
+            throw not_ready(error.code().message(), caller);
         }
     }
 };

@@ -45,6 +45,7 @@ void Printer::line(std::string_view text, Caller caller) {
 void Printer::control(std::string_view codes, Caller caller) {
     if (codes.empty()) return;
     job_begun_ = true;
+    if (given_up_) return;
     pending_ += codes;
     if (pending_.size() >= piece_size) send_pending(caller);
 }
@@ -55,17 +56,22 @@ void Printer::tab(int column, Caller caller) {
     print(blanks(column - column_), caller);
 }
 
-void Printer::deliver(Caller caller) {
-    if (!job_begun_) return;
+bool Printer::deliver(Caller caller) {
+    if (!job_begun_) return true;
     send_pending(caller);
-    if (report_file_) {
-        with_retries(trap_, [&] { report_file_->deliver(caller); });
-    } else {
-        last_delivery_ = with_retries(trap_, [&] { return port_job_->deliver(caller); });
-        port_job_.reset();
-    }
+    attempt([&] {
+        if (report_file_) {
+            report_file_->deliver(caller);
+        } else {
+            last_delivery_ = port_job_->deliver(caller);
+        }
+    });
+    const bool delivered = !given_up_;
+    port_job_.reset();
+    given_up_ = false;
     job_begun_ = false;
     column_ = 1;
+    return delivered;
 }
 
 void Printer::reset() {
@@ -74,15 +80,26 @@ void Printer::reset() {
     port_job_.reset();
     pending_.clear();
     job_begun_ = false;
+    given_up_ = false;
     column_ = 1;
 }
 
 void Printer::send_pending(Caller caller) {
-    with_retries(trap_, [&] {
+    attempt([&] {
         if (!report_file_ && !port_job_) port_job_ = ports_.begin_job(port_, caller);
         (report_file_ ? report_file_ : port_job_)->write(pending_, caller);
     });
     pending_.clear();
+}
+
+void Printer::attempt(const std::function<void()>& operation) {
+    if (given_up_) return;
+    try {
+        with_retries(trap_, operation);
+    } catch (const GiveUpJob&) {
+        given_up_ = true;
+        port_job_.reset();
+    }
 }
 
 }  // namespace torvanek

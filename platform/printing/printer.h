@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +10,9 @@
 #include "platform/printing/ports.h"
 
 namespace torvanek {
+
+/// Thrown by the trap to give up the job in hand, at a printer that is not ready.
+struct GiveUpJob {};
 
 /// The station's print channel: a print head, and the port or report file that it leads to. A job begins
 /// with its first byte and ends with `deliver`. Failures go to the trap.
@@ -41,8 +45,12 @@ public:
     /// Where the next character goes: 1 after a line end.
     int column() const { return column_; }
 
-    /// Ends the job and returns once it is safe. A job without output leaves nothing.
-    void deliver(Caller caller = Caller::current());
+    /// Ends the job and returns once it is safe. A job without output leaves nothing. False when the user
+    /// gave the job up: then nothing of it was delivered.
+    bool deliver(Caller caller = Caller::current());
+
+    /// The user gave up the job in hand, and what is printed is dropped until `deliver`.
+    bool given_up() const { return given_up_; }
 
     /// Drops what has not been delivered and leads to "LPT1" again.
     void reset();
@@ -52,6 +60,8 @@ public:
 
 private:
     void send_pending(Caller caller);
+    /// Runs `operation` under the trap, which may give the job up. Nothing runs once it is given up.
+    void attempt(const std::function<void()>& operation);
 
     static constexpr std::string_view first_port = "LPT1";
 
@@ -64,6 +74,7 @@ private:
     /// Output that is gathered to be sent in large pieces.
     std::string pending_;
     bool job_begun_ = false;
+    bool given_up_ = false;
     int column_ = 1;
     std::string last_delivery_;
 };

@@ -74,7 +74,7 @@ void Pages::finish() {
 }
 
 bool Pages::halted() {
-    if (!station_.keyboard.escape_pressed()) return false;
+    if (!printing_halted(station_)) return false;
     line(run_.cancel_column, run_.cancel_line);
     return true;
 }

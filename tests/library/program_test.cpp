@@ -112,13 +112,37 @@ TEST_F(Programs, TheTrapRetriesOnlyWhatMayPass) {
     };
     failing(ErrorCode::device_fault, 3);
     EXPECT_THROW(failing(ErrorCode::device_fault, 4), Fault);
-    play({{"Printer is not ready.  Press <space>", " "}}, [&] { failing(ErrorCode::printer_not_ready, 1); });
     EXPECT_THROW(failing(ErrorCode::disk_full, 1), Fault);
     EXPECT_EQ(attempts, 1);
 
     Fault missing(ErrorCode::file_not_found, "");
     missing.line = 1200;
     EXPECT_EQ(error_report(missing), "Error code   53 occured at line  1200.");
+}
+
+TEST_F(Programs, APrinterThatIsNotReadyIsTriedAgainOnlyWhenTheUserSaysSo) {
+    int attempts = 0;
+    const auto printing = [&](const std::string& reason) {
+        attempts = 0;
+        with_retries(station.trap, [&] {
+            if (++attempts < 3) throw PrinterNotReady("LPT1 (|lp)", reason, Caller::current());
+        });
+    };
+    station.screen.print({25, 1}, "Press <esc> to halt printing.");
+    const std::string says = "  Printer is not ready. No paper. <space> retries, <esc> gives up.";
+    play({{says, "x "}, {says, "\r"}}, [&] { printing("No paper"); });
+    EXPECT_EQ(attempts, 3);
+    EXPECT_EQ(row(25), "Press <esc> to halt printing.");
+
+    const std::string cut = "Printer is not ready. lp: printer is switched. <space> retries, <esc> gives up.";
+    terminal.play({{cut, "{esc}"}});
+    EXPECT_THROW(printing("lp: printer is switched off, or its cable is loose"), GiveUpJob);
+    terminal.expect_finished(station.screen);
+    EXPECT_EQ(attempts, 1);
+    EXPECT_EQ(row(25), "Press <esc> to halt printing.");
+
+    station.running.code = "OEPB";
+    play({{"Printer not ready. No paper. <space>", " "}, {"Printer not ready.", " "}}, [&] { printing("No paper"); });
 }
 
 }  // namespace

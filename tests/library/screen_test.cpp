@@ -46,8 +46,14 @@ TEST_F(Screens, TheShellRunsTheBatchFileUnlessItIsEmpty) {
     SPSHELL(station);
     EXPECT_THAT(shell.ran, ElementsAre("", "", "TORSHELL.BAT"));
 
-    shell.succeeds = false;
+    shell.exit_status = 1;
+    SPSHELL(station);
+    EXPECT_EQ(row(25), "") << "a last command that failed is no failure of the shell";
+
+    shell.exit_status = std::nullopt;
     const auto before = cells();
+    play({{"The shell failed.", " "}}, [&] { SPSHELL(station); });
+    desk.write("TORSHELL.BAT", "");
     play({{"The shell failed.", " "}}, [&] { SPSHELL(station); });
     EXPECT_EQ(cells(), before);
 }

@@ -64,6 +64,26 @@ TEST_F(Printing, RetriesDoubleNothing) {
     EXPECT_THROW(printer.deliver(), Fault);
 }
 
+TEST_F(Printing, AJobThatIsGivenUpIsDroppedWholeAndTheNextIsNot) {
+    Trap giving_up = [](const Fault&, int) { throw GiveUpJob{}; };
+    Printer printer{ports, giving_up};
+    ports.failing_writes = 1;
+    printer.print(long_text);
+    EXPECT_TRUE(printer.given_up());
+    printer.line("the rest");
+    EXPECT_FALSE(printer.deliver());
+
+    ports.failing_deliveries = 1;
+    printer.line("given up at its delivery");
+    EXPECT_FALSE(printer.deliver());
+    EXPECT_EQ(printer.column(), 1);
+
+    printer.line("next");
+    EXPECT_FALSE(printer.given_up());
+    EXPECT_TRUE(printer.deliver());
+    EXPECT_EQ(ports.jobs, (Jobs{{"LPT1", "next\r\n"}}));
+}
+
 TEST_F(Printing, AReportFileIsMadeAnewAndKeepsItsDeliveredJobs) {
     folder.write("SCREEN.REP", "an earlier and longer report");
     printer.use_file(folder.path() / "SCREEN.REP");

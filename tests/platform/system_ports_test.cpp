@@ -72,22 +72,35 @@ TEST_F(PortsOfACompany, ACommandThatIsTriedAgainReadsTheWholeJobAndWritesNothing
     EXPECT_TRUE(company.read("received") == bytes);
 }
 
-TEST_F(PortsOfACompany, EveryFailureIsADeviceFaultThatSaysWhy) {
+TEST_F(PortsOfACompany, APortThatCannotTakeAJobIsNotReadyAndSaysWhyInAFewWords) {
     company.write("file", "");
-    const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"LPT1", "file/folder", "Printer port LPT1 (file/folder) failed: Not a directory."},
-        {"LPT1", "|echo No paper >&2; exit 3", "exit status 3, \"No paper\""},
-        {"LPT1", "|kill -KILL $$", "exit status 137"},
-        {"LPT1", "|", "no command is set"},
-        {"../LPT1", "", "There is no printer port"},
+    const std::tuple<const char*, const char*> cases[] = {
+        {"file/folder", "Not a directory"},
+        {"|echo No paper >&2; echo more; exit 3", "No paper (exit status 3)"},
+        {"|kill -KILL $$", "exit status 137"},
+        {"|cat >/dev/full", "cat: write error: No space left on device (exit status 1)"},
     };
-    for (auto [port, setting, reason] : cases) {
+    for (auto [setting, reason] : cases) {
         try {
-            job(setting, "text", port)->deliver(here);
+            job(setting, "text")->deliver(here);
             ADD_FAILURE() << setting << " succeeded";
+        } catch (const PrinterNotReady& fault) {
+            EXPECT_EQ(fault.code, ErrorCode::printer_not_ready);
+            EXPECT_EQ(fault.reason, reason);
+            EXPECT_THAT(fault.what(), HasSubstr(") is not ready: " + fault.reason + "."));
+        }
+    }
+}
+
+TEST_F(PortsOfACompany, ABadSettingIsADeviceFault) {
+    for (auto [port, setting, sentence] : {std::tuple{"LPT1", "|", "Printer port LPT1 has no command."},
+                                           {"../LPT1", "", "There is no printer port \"../LPT1\"."}}) {
+        try {
+            job(setting, "text", port);
+            ADD_FAILURE() << setting << " took a job";
         } catch (const Fault& fault) {
             EXPECT_EQ(fault.code, ErrorCode::device_fault);
-            EXPECT_THAT(fault.what(), HasSubstr(reason));
+            EXPECT_STREQ(fault.what(), sentence);
         }
     }
 }

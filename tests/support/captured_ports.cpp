@@ -13,6 +13,7 @@ public:
     }
 
     std::string deliver(Caller caller) override {
+        ports_.attempts.push_back(job_);
         fail_while(ports_.failing_deliveries, caller);
         ports_.jobs.push_back(job_);
         return job_.port;
@@ -22,6 +23,8 @@ private:
     void fail_while(int& failures_left, Caller caller) const {
         if (failures_left == 0) return;
         --failures_left;
+        if (ports_.failure == ErrorCode::printer_not_ready)
+            throw PrinterNotReady(job_.port, std::string(CapturedPorts::reason), caller);
         throw Fault(ports_.failure, "Printer port " + job_.port + " failed.", caller);
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/printing/ports.h"
@@ -27,11 +28,16 @@ public:
 
     /// The delivered jobs, oldest first.
     std::vector<Job> jobs;
+    /// Every delivery tried, oldest first. One that failed may still have reached the paper, as when a
+    /// command prints and then fails.
+    std::vector<Job> attempts;
 
     /// So many of the next writes, and of the next deliveries, fail with `failure`.
     int failing_writes = 0;
     int failing_deliveries = 0;
-    ErrorCode failure = ErrorCode::device_fault;
+    ErrorCode failure = ErrorCode::printer_not_ready;
+    /// How a printer that is not ready says why.
+    static constexpr std::string_view reason = "out of paper";
 };
 
 }  // namespace torvanek

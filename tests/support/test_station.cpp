@@ -6,10 +6,10 @@
 
 namespace torvanek {
 
-bool RecordingShell::run_script(const std::filesystem::path& script, std::string_view greeting) {
+std::optional<int> RecordingShell::run_script(const std::filesystem::path& script, std::string_view greeting) {
     ran.push_back(script.filename());
     last_greeting = greeting;
-    return succeeds;
+    return exit_status;
 }
 
 TestStation::TestStation(const std::filesystem::path& data_folder)

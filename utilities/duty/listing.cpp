@@ -8,6 +8,7 @@
 #include "library/common/sorting.h"
 #include "library/dates/fiscal_periods.h"
 #include "library/printing/destinations.h"
+#include "library/printing/print_job.h"
 #include "library/printing/printer_setup.h"
 #include "library/screen/screen_text.h"
 #include "records/items/item_files.h"
@@ -74,7 +75,7 @@ private:
     }
 
     bool cancelled() {
-        if (!station_.keyboard.escape_pressed()) return false;
+        if (!printing_halted(station_)) return false;
         pages_.print_cancelled();
         return true;
     }

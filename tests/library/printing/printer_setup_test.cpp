@@ -137,7 +137,7 @@ TEST_F(PrinterSetup, TheScreenIsAChoiceForOneReport) {
 
 TEST_F(PrinterSetup, ASpoolBatchFileIsRunWhenThereIsOneAndItsFailureIsTold) {
     desk.write("NETWORK2.BAT", "exit 1");
-    shell.succeeds = false;
+    shell.exit_status = 1;
     ready(choose("q") + Script{{"", "\r\rye"},
                                {"Will execute network spool command in LOCAL1.BAT.", " {up}yh"},
                                {"Will execute network spool command in NETWORK2.BAT.", " "},
