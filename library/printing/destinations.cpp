@@ -36,7 +36,9 @@ void run_spool_command(Station& station, std::string_view spool_name) {
     if (setup_variant(station.running).announces_spool) {
         tell(station, "Will execute network spool command in " + script + ".");
     }
-    if (has_working_file(station, script) && station.shell.run_script(station.folders.working / script, {}) != 0) {
+    // One that cannot be started has failed too.
+    if (has_working_file(station, script) &&
+        station.shell.run_script(station.folders.working / script, {}) != 0) {
         tell(station, "The spool command in " + script + " failed.");
     }
 }

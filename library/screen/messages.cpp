@@ -94,9 +94,10 @@ std::optional<bool> yes_or_no(Key key) {
 
 void SPSHELL(Station& station) {
     // How the user's last command ended is the user's own affair.
-    const bool ran = has_working_file(station, shell_batch_file)
-                         ? station.shell.run_script(station.folders.working / shell_batch_file, shell_help).has_value()
-                         : station.shell.run_interpreter(shell_help);
+    const bool ran =
+        has_working_file(station, shell_batch_file)
+            ? station.shell.run_script(station.folders.working / shell_batch_file, shell_help).has_value()
+            : station.shell.run_interpreter(shell_help);
     if (ran) return;
 
     const SavedScreen saved(station.screen, whole_row(Screen::rows));

@@ -9,7 +9,8 @@
 namespace torvanek {
 
 /// Ports that lead to a folder, with one file for each job ("LPT1-000001.prn"), or to a command that reads
-/// the job. Every failure is a device fault.
+/// the job. A port that cannot take a job now is a printer that is not ready; one without a setting that
+/// works is a device fault.
 class SystemPorts final : public Ports {
 public:
     /// `settings` gives, for a port's name in either case, a folder (made when needed, relative to the

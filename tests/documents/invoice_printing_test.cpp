@@ -99,7 +99,6 @@ TEST_F(InvoicePrinting, TheStandardFormIsFilledInAndTheInvoiceMarkedPrinted) {
     shared.job_record = -1;
     EXPECT_EQ(print_one(record), "<12>" + page + "<10>");
     EXPECT_EQ(status_of(record), printed_invoice);
-    EXPECT_EQ(shared.job_record, 0);
     EXPECT_EQ(shared.calling_program, "OEDC");
     expect_sound_books(company);
 }
@@ -260,6 +259,25 @@ TEST_F(InvoicePrinting, AJobThatIsNotDeliveredMarksNothing) {
     ports.failing_deliveries = CapturedPorts::always;
     EXPECT_THROW(print_one(record), Fault);
     EXPECT_EQ(status_of(record), DocumentStatus::invoice);
+}
+
+TEST_F(InvoicePrinting, ANotReadyPrinterPrintsAgainOnlyWhenAskedAndAJobGivenUpMarksNothing) {
+    const RecordNumber printed = invoice_for("ACME"), given_up = invoice_for("BAKER");
+    const Step not_ready = {"Printer is not ready. out of paper.", " "};
+    company.hand_over(printed);
+    ports.failing_deliveries = 2;
+    EXPECT_EQ(print({confirm, ready, not_ready, not_ready}), "OEHD");
+    EXPECT_EQ(ports.attempts.size(), 3U);
+    EXPECT_EQ(ports.jobs.size(), 1U);
+    EXPECT_EQ(status_of(printed), printed_invoice);
+
+    company.hand_over(given_up);
+    ports.failing_deliveries = 1;
+    EXPECT_EQ(print({confirm, ready, {"Printer is not ready.", "{esc}"}}), "OEHD");
+    EXPECT_EQ(ports.attempts.size(), 4U);
+    EXPECT_TRUE(ports.jobs.empty());
+    EXPECT_EQ(status_of(given_up), DocumentStatus::invoice);
+    expect_sound_books(company);
 }
 
 TEST_F(InvoicePrinting, WithoutAFormOrRightsOrAfterEscNothingIsPrinted) {

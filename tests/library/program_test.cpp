@@ -142,7 +142,8 @@ TEST_F(Programs, APrinterThatIsNotReadyIsTriedAgainOnlyWhenTheUserSaysSo) {
     EXPECT_EQ(row(25), "Press <esc> to halt printing.");
 
     station.running.code = "OEPB";
-    play({{"Printer not ready. No paper. <space>", " "}, {"Printer not ready.", " "}}, [&] { printing("No paper"); });
+    play({{"Printer not ready. No paper. <space>", " "}, {"Printer not ready.", " "}},
+         [&] { printing("No paper"); });
 }
 
 }  // namespace

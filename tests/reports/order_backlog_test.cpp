@@ -54,6 +54,17 @@ TEST_F(Backlog, EscIsFollowedByTheGrandTotal) {
     EXPECT_THAT(lines_with(job, "backordered     $      0.00"), ElementsAre(10));
 }
 
+TEST_F(Backlog, AReportIsPrintedAgainOnlyWhenAskedAndOneGivenUpLeavesForTheMenu) {
+    ports.failing_deliveries = 1;
+    const std::string job = print("OEBG", OEBG, enter(9), {{"Printer is not ready. out of paper.", " "}});
+    EXPECT_EQ(ports.attempts.size(), 2U);
+    EXPECT_THAT(job, HasSubstr("Page   1"));
+
+    ports.failing_deliveries = 1;
+    EXPECT_EQ(print("OEBG", OEBG, enter(9), {{"Printer is not ready.", "{esc}"}}), "");
+    EXPECT_EQ(ports.attempts.size(), 3U);
+}
+
 TEST_F(Backlog, OrdersBeyondSixThousandAreReportedAndLeftOut) {
     const IVTOP ivtop(station);
     const DocumentHeader without_lines = company.document(3);

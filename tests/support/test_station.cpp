@@ -6,7 +6,8 @@
 
 namespace torvanek {
 
-std::optional<int> RecordingShell::run_script(const std::filesystem::path& script, std::string_view greeting) {
+std::optional<int> RecordingShell::run_script(const std::filesystem::path& script,
+                                              std::string_view greeting) {
     ran.push_back(script.filename());
     last_greeting = greeting;
     return exit_status;

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "tests/support/lay_out.h"
 #include "tests/support/tmux.h"
 
 namespace torvanek {
@@ -84,6 +85,37 @@ TEST_F(StartAndExit, AFailureIsReportedOnTheRestoredTerminal) {
     expect_clean_end(tmux, 1);
     EXPECT_THAT(tmux.row(3), StartsWith("Error code   63 occured at line "));
     EXPECT_THAT(tmux.row(4), StartsWith("SYSPARAM.RND is damaged"));
+}
+
+TEST_F(StartAndExit, APrinterCommandThatFailsIsNotReadyUntilTheClerkGivesTheJobUp) {
+    Tmux tmux(station("--start OEFM --set 'lpt1=|cat >>grid; echo Offline; exit 1'"));
+    ASSERT_TRUE(tmux.wait_for("Enter number of desired action:"));
+    tmux.type("1");
+    ASSERT_TRUE(tmux.wait_for("Would you like to continue"));
+    tmux.type("y");
+    tmux.press({"Enter", "Enter", "Enter"});
+    ASSERT_TRUE(tmux.wait_for("Is the above correct"));
+    tmux.type("y");
+    ASSERT_TRUE(tmux.wait_for("Ready Word Processing Printer."));
+    tmux.type(" ");
+
+    const std::string message =
+        "Printer is not ready. Offline (exit status 1). <space> retries, <esc> gives up.";
+    const auto grids = [&] { return std::ssize(lay_out(home.read(sample + "grid"))) / 66; };
+    ASSERT_TRUE(tmux.wait_for(message));
+    EXPECT_THAT(tmux.row(25), HasSubstr(message));
+    EXPECT_EQ(grids(), 1);
+    tmux.type(" ");
+    ASSERT_TRUE(tmux.wait_until([&] { return grids() == 2; }));
+    ASSERT_TRUE(tmux.wait_for(message));
+    tmux.press({"Escape"});
+    ASSERT_TRUE(tmux.wait_for("Enter number of desired action:"));
+    EXPECT_EQ(tmux.row(25), "");
+    tmux.type("7");
+    ASSERT_TRUE(tmux.wait_for("F12 Shell"));
+    tmux.type("0");
+    expect_clean_end(tmux, 0);
+    EXPECT_EQ(grids(), 2);
 }
 
 TEST_F(StartAndExit, BadInputGetsOneLineAndWritesNothing) {

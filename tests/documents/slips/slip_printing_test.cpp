@@ -103,6 +103,38 @@ TEST_F(SlipPrinting, NothingIsMarkedWhenTheJobIsNotDelivered) {
     EXPECT_EQ(status(record), DocumentStatus::order);
 }
 
+TEST_F(SlipPrinting, ANotReadyPrinterPrintsTheSlipsAgainOnlyWhenAskedAndLabelsGivenUpStopTheRun) {
+    allow_labels();
+    const auto record = order("BAKER", [](DocumentHeader& header) { header.carton_count = 4; });
+    company.hand_over(record);
+    ports.failing_deliveries = 1;
+    const auto one_more_failure = [&] { ports.failing_deliveries = 1; };
+    EXPECT_EQ(run("OESL", OESL,
+                  {{"p'I'ck", "IY\r"},
+                   confirm,
+                   ready,
+                   {"Printer is not ready. out of paper. <space> retries, <esc> gives up.", " "},
+                   {"Ready ", " ", one_more_failure},
+                   {"How many cartons ? 4", "\r\r"},
+                   {"Printer is not ready. out of paper.", "{esc}"}}),
+              "OEHD");
+
+    ASSERT_EQ(ports.attempts.size(), 3U) << "the slips twice, as asked, and the first three labels once";
+    EXPECT_EQ(ports.attempts[0], ports.attempts[1]);
+    EXPECT_EQ(ports.jobs, std::vector{ports.attempts[1]});
+    EXPECT_EQ(status(record), DocumentStatus::printed_order);
+
+    const auto given_up = order("ACME");
+    shared.order_record = 0;
+    shared.set_calling_program("MENU");
+    ports.failing_deliveries = 1;
+    EXPECT_EQ(run("OESL", OESL, all_pick_slips + Script{{"Printer is not ready.", "{esc}"}}), "MENU");
+    EXPECT_EQ(ports.attempts.size(), 4U);
+    EXPECT_EQ(ports.jobs.size(), 1U);
+    EXPECT_EQ(status(given_up), DocumentStatus::order);
+    expect_sound_books(company);
+}
+
 TEST_F(SlipPrinting, EscMarksWhatWasPrintedButNotAnOrderPostedMeanwhile) {
     const auto posted = order("ACME"), printed = order("BAKER"), left = order("ACME");
     const auto post = [&] {
