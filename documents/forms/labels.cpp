@@ -79,7 +79,8 @@ void print_labels(Station& station, const LabelRun& run) {
         if (after == AfterLabels::stop) break;
         next = after == AfterLabels::start_again ? 0 : next + 1;
     }
-    end_address_run(station);
+    // Labels given up have left nothing to end, and the end alone would be a job of its own.
+    if (!stock.given_up()) end_address_run(station);
 }
 
 void end_address_run(Station& station) {

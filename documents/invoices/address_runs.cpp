@@ -49,8 +49,9 @@ void print_envelopes(Station& station, const std::vector<RecordNumber>& records)
         if (printing_halted(station)) break;
         const DocumentHeader header = ivtop.read(record);
         show_document(station, header.customer_code, header.invoice_number);
-        // The envelope before must have left the printer when the user puts in the next.
-        if (!station.printer.deliver()) break;
+        // The envelope before must have left the printer when the user puts in the next. Given up, it leaves
+        // nothing to end.
+        if (!station.printer.deliver()) return;
         while (station.keyboard.read() != ' ') {
         }
         print_envelope(station.printer, header);

@@ -280,6 +280,27 @@ TEST_F(InvoicePrinting, ANotReadyPrinterPrintsAgainOnlyWhenAskedAndAJobGivenUpMa
     expect_sound_books(company);
 }
 
+TEST_F(InvoicePrinting, LabelsOrEnvelopesGivenUpSendNothingMore) {
+    offer_labels_and_envelopes();
+    shared.condensed_reports = -1;
+    shared.printer_condensed_off = "<off>";
+    const auto two_cartons = [](DocumentHeader& header) { header.carton_count = 2; };
+    invoice_for("BAKER", two_cartons);
+    invoice_for("ACME", two_cartons);
+    const Step give_up = {"Printer is not ready.", "{esc}"};
+
+    ports.failing_deliveries = 1;
+    print(
+        {select("N"), {"print labels?", "Y2Pat\rN"}, {"Print   2 labels per carton.", "Y"}, ready, give_up});
+    EXPECT_EQ(ports.attempts.size(), 1U);
+    EXPECT_TRUE(ports.jobs.empty());
+
+    ports.failing_deliveries = 1;
+    print({select("N"), {"print labels?", "NY"}, confirm, ready, {"Insert envelopes", " "}, give_up});
+    EXPECT_EQ(ports.attempts.size(), 2U);
+    EXPECT_TRUE(ports.jobs.empty());
+}
+
 TEST_F(InvoicePrinting, WithoutAFormOrRightsOrAfterEscNothingIsPrinted) {
     invoice_for("ACME");
     EXPECT_EQ(run("OEDC", OEDC, {{"Invoice form has not been laid out.", " "}}), "OEFM");
