@@ -99,6 +99,7 @@ TEST_F(InvoicePrinting, TheStandardFormIsFilledInAndTheInvoiceMarkedPrinted) {
     shared.job_record = -1;
     EXPECT_EQ(print_one(record), "<12>" + page + "<10>");
     EXPECT_EQ(status_of(record), printed_invoice);
+    EXPECT_EQ(shared.job_record, 0);
     EXPECT_EQ(shared.calling_program, "OEDC");
     expect_sound_books(company);
 }
