@@ -47,7 +47,8 @@ public:
                 continue;
             }
             if (!edit(key)) {
-                station_.screen.bell();
+                // A yes/no or one-character answer beeps and waits; a longer field ignores the key.
+                if (field_.yes_no || field_.length == 1) station_.screen.bell();
                 continue;
             }
             if (field_.length == 1 && length() == 1) return end(key_enter);

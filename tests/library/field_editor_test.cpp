@@ -24,7 +24,7 @@ TEST_F(FieldEditor, KeysEditTheValue) {
         {{.length = 4}, "ABC", "{left}{ins}\r", "ABC"},
         {{.length = 4}, "ABC", "{del}{left}{left}{del}{right}{right}D\r", "ACD"},
         {{.length = 4, .shown = 0}, "ABC", "X\r", "XBC"},
-        {{.length = 6, .numeric = true}, "0.00", "-1a.5\r", "-1.5", key_enter, 1},
+        {{.length = 6, .numeric = true}, "0.00", "-1a.5\r", "-1.5"},
         {{.length = 6, .numeric = true}, "12.50", "1\r", "12.501"},
         {{.length = 1, .yes_no = true}, "", "x1", "Y", key_enter, 1},
         {{.length = 1, .yes_no = true}, "Y", "n", "N"},
