@@ -55,6 +55,19 @@ struct PortSettings {
     bool forms_pitch = false;
 };
 
+// What the numbers and texts that programs hand to each other mean.
+
+/// In `job_record`, from posting and invoice printing: print the posted document without asking.
+inline constexpr RecordNumber print_at_once = -1;
+
+// The `run_mode`s.
+inline constexpr std::string_view credit_note_run = "CN";
+inline constexpr std::string_view order_run = "IV";
+/// The module menu returns to the master menu.
+inline constexpr std::string_view master_menu_run = "ROOTMENU";
+/// The utilities run the removal of printed documents at once.
+inline constexpr std::string_view removal_run = "1";
+
 /// The state of the user's work, which survives every hand-over but the one to the master program.
 struct SHAREDBLOCK : ControlStrings {
     std::string program_suffix;
@@ -69,8 +82,9 @@ struct SHAREDBLOCK : ControlStrings {
     /// The value of the foreign currency.
     float exchange_rate = 1;
     int gl_account_length = 6;
+    // "Y" or "N": read them through `has_job_costing`, `keeps_one_location` and
+    // `writes_inventory_transactions`. Every program that looks an item up reads `single_location`.
     std::string job_costing = "N";
-    /// "N": items are keyed by code and location.
     std::string single_location = "Y";
     std::string inventory_transactions = "Y";
     /// How long a file in use is retried before the user is asked; 0 means 20.
@@ -91,14 +105,13 @@ struct SHAREDBLOCK : ControlStrings {
     float division_tax2_rate = 0;
 
     std::string calling_program;
-    /// "CN" credit notes, "IV" orders and invoices, "ROOTMENU" back to the master menu, "1" the removal at
-    /// once.
+    /// `credit_note_run`, `order_run`, `master_menu_run` or `removal_run`.
     std::string run_mode;
     RecordNumber billto_record = 0;
     RecordNumber customer_record = 0;
     RecordNumber order_record = 0;
     RecordNumber body_record = 0;
-    /// The job that job costing started order entry for; -1 from posting asks for the invoice at once.
+    /// The job that job costing started order entry for, or `print_at_once`.
     RecordNumber job_record = 0;
     bool existing_order = false;
     bool confirmation_request = false;
@@ -141,7 +154,14 @@ struct SHAREDBLOCK : ControlStrings {
     char joint_cross = '\xD8';
 
     int division_count() const { return static_cast<int>(division_records.size()); }
-    bool credit_note_mode() const { return run_mode == "CN"; }
+    bool credit_note_mode() const { return run_mode == credit_note_run; }
+
+    bool has_job_costing() const { return job_costing == "Y"; }
+    /// Whether every item has one stock location, so that items are keyed by their code alone.
+    bool keeps_one_location() const { return single_location == "Y"; }
+    /// For this program and those after it.
+    void key_items_by_location() { single_location = "N"; }
+    bool writes_inventory_transactions() const { return inventory_transactions == "Y"; }
 
     /// `code` with the program suffix.
     std::string program_name(std::string_view code) const { return std::string(code) + program_suffix; }

@@ -24,7 +24,7 @@ int customer_type_for(Station& station, const DocumentHeader& header) {
 }
 
 bool ask_about_jobs(Station& station) {
-    if (station.shared.job_costing != "Y" || station.shared.job_record != 0 || JCMASTER(station).empty())
+    if (!station.shared.has_job_costing() || station.shared.job_record != 0 || JCMASTER(station).empty())
         return false;
     return SPYESNO(station, "Are you invoicing jobs", {.row = first_message_row, .column = message_column});
 }
@@ -56,7 +56,7 @@ Action enter_lines(Station& station) {
         return Action::cancel;
     }
     OrderInHand order(station, document, customer_type_for(station, document.fields));
-    if (!order.items.single_location) station.shared.single_location = "N";
+    if (!order.items.single_location) station.shared.key_items_by_location();
     const int page_number_column = SPOELN04(order);
     order.invoices_jobs = ask_about_jobs(station);
     load_lines(order);

@@ -10,9 +10,6 @@
 
 namespace torvanek::posting {
 
-/// In the shared block's `job_record`: invoice printing is to print the posted document without asking.
-constexpr RecordNumber print_at_once = -1;
-
 enum class Outcome {
     posted,
     /// Only the number is used up, and the unit costs are brought up to date.

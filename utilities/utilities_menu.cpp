@@ -48,7 +48,7 @@ Handover offer_utilities(Station& station) {
     for (;;) {
         const MenuChoice choice = SPMENWIN(station, utilities_menu());
         if (choice.command == MenuCommand::master_menu) {
-            station.shared.run_mode = "ROOTMENU";
+            station.shared.run_mode = master_menu_run;
             return leave_for(station, "MENU", "Loading master menu. Please wait ...");
         }
         switch (choice.command == MenuCommand::action ? static_cast<Action>(choice.action) : Action::back) {
@@ -78,7 +78,7 @@ Handover OEMN(Station& station) {
     station.screen.color(normal_colors(station.shared));
     load_division_table(station);
 
-    if (station.shared.run_mode == "1") {
+    if (station.shared.run_mode == removal_run) {
         utilities::offer_removal(station);
         return utilities::leave_for(station, "MENU", "Returning to order entry menu. Please wait ...");
     }

@@ -103,7 +103,7 @@ Handover run_invoice_printing(Station& station) {
     const InvoiceLayout layout(read_form_layout(sysparam, Form::invoice));
 
     if (auto request = ask_invoice_request(station, title(shared, starter), handed_over)) {
-        shared.job_record = request->forms ? -1 : 0;
+        shared.job_record = request->forms ? print_at_once : 0;
         request->selection.jobs_only = starter == StartedBy::job_invoicing;
         print_request(station, layout, *request);
     }

@@ -149,7 +149,7 @@ private:
                                                      {' ', "Will print both invoices and credit notes."}},
                                          .help = "Clear any entry, press <enter> for both."};
         return followed_by(letter_field(screen_, question, kind_), [this, mode_at_start = shared_.run_mode] {
-            shared_.run_mode = kind_ == 'C' ? "CN" : mode_at_start;
+            shared_.run_mode = kind_ == 'C' ? std::string(credit_note_run) : mode_at_start;
         });
     }
 

@@ -46,7 +46,7 @@ Handover OEFM(Station& station) {
     station.screen.color(normal_colors(station.shared));
 
     const bool to_master_menu = documents::offer_actions(station) == MenuCommand::master_menu;
-    if (to_master_menu) station.shared.run_mode = "ROOTMENU";
+    if (to_master_menu) station.shared.run_mode = master_menu_run;
     show_progress(station, 24,
                   to_master_menu ? "Loading master menu. Please wait ..."
                                  : "Loading order entry main menu. Please wait ...");

@@ -90,7 +90,7 @@ private:
 
     void post(const Document& document, const Customer& customer) {
         station_.shared.order_record = document.record;
-        station_.shared.run_mode = document.fields.is_credit_note() ? "CN" : "IV";
+        station_.shared.run_mode = document.fields.is_credit_note() ? credit_note_run : order_run;
         const PostingResult result = post_document(
             books_, document, [&](const DocumentHeader& header) { return answers_for(header, customer); },
             progress_);

@@ -25,9 +25,9 @@ Books::Books(Station& at_station, const PostingRules& under_rules, int into_peri
     SHAREDBLOCK& shared = station.shared;
     if (const std::string code = year_code(shared, year() + 1); !code.empty())
         next_arsale.emplace(station, code);
-    if (shared.inventory_transactions == "Y") inbket.emplace(station);
+    if (shared.writes_inventory_transactions()) inbket.emplace(station);
     if (rules.posts_serials && items.inventor.header().tracks_serials()) inserial.emplace(station);
-    if (!items.single_location) shared.single_location = "N";
+    if (!items.single_location) shared.key_items_by_location();
 }
 
 const std::optional<Numbered<Account>>& Books::account(const Text<6>& number) const {

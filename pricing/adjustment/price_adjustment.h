@@ -5,6 +5,8 @@
 namespace torvanek {
 
 /// Raises or lowers many quoted customer prices at once.
+///
+/// Reads nothing that another program hands it. Leaves `calling_program`.
 Handover OEAJ(Station& station);
 
 }  // namespace torvanek

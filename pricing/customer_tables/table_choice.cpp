@@ -115,7 +115,7 @@ std::optional<TableOwner> TableChoice::ChooseCustomerType() {
 
 std::optional<TableScope> TableChoice::ChooseDivisionAndProfitCentre() {
     const std::optional<std::string> division =
-        station_.shared.single_location == "Y" ? std::string(every_division) : choose_division(station_);
+        station_.shared.keeps_one_location() ? std::string(every_division) : choose_division(station_);
     if (!division) return {};
     show_code_or_all(station_, heading_.division, *division);
 

@@ -5,6 +5,8 @@
 namespace torvanek {
 
 /// Keeps the quantity price breaks of items.
+///
+/// Reads nothing that another program hands it. Leaves `calling_program`.
 Handover OEIT(Station& station);
 
 }  // namespace torvanek

@@ -12,7 +12,7 @@ std::optional<Numbered<Item>> item_found(const ItemFiles& items, const Search& s
 
 ItemFiles::ItemFiles(Station& station, Caller caller) : index(station, caller), inventor(station, caller) {
     const Text<2> location = inventor.header(caller).single_location;
-    if (station.shared.single_location != "N" && !location.blank()) single_location = location;
+    if (station.shared.keeps_one_location() && !location.blank()) single_location = location;
 }
 
 std::optional<Numbered<Item>> find_item(const ItemFiles& items, const Text<12>& code, const Text<2>& location,

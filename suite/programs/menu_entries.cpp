@@ -24,14 +24,14 @@ MenuPage main_menu() {
     return {"Order Entry and Invoicing Menu",
             {
                 {"Enter or change orders", "OEHD"},
-                {"Enter or change credit notes", "OEHD", "CN"},
+                {"Enter or change credit notes", "OEHD", credit_note_run},
                 {"Print picking and packing slips", "OESL"},
                 {"Post a batch of orders as invoices", "OEPB"},
                 {"Print invoices and credit notes", "OEDC"},
                 {.text = "Go to the special pricing menu", .opens = MenuName::pricing},
                 {.text = "Go to the reports menu", .opens = MenuName::reports},
                 {"Set up forms", "OEFM"},
-                {"Remove printed invoices", "OEMN", "1"},
+                {"Remove printed invoices", "OEMN", removal_run},
                 {"Exit", end_of_work},
             }};
 }

@@ -19,7 +19,7 @@ struct MenuEntry {
     std::string_view text;
     /// The program that the entry starts; empty for one that `opens` a menu.
     std::string_view code;
-    std::string_view run_mode = "IV";
+    std::string_view run_mode = order_run;
     MenuName opens = MenuName::main;
 };
 

@@ -70,7 +70,7 @@ Handover MENU(Station& station) {
     suite::return_to_printer(station);
 
     suite::MenuEntry entry;
-    if (shared.run_mode != "ROOTMENU")
+    if (shared.run_mode != master_menu_run)
         entry.opens = suite::menu_of(left(shared.calling_program, code_length));
     while (entry.code.empty()) entry = suite::chosen_entry(station, entry.opens);
     return suite::prepare_start(shared, entry.code, entry.run_mode);
