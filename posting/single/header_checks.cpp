@@ -28,41 +28,48 @@ HeaderChecks::HeaderChecks(Station& station, const DocumentHeader& document, con
       accounts_(accounts),
       closed_through_(closed_through_date(SYSPARAM(station))) {}
 
-bool HeaderChecks::passes(int row, const Answers& answers) const {
-    if (is_acceptable(row, answers)) return true;
+bool HeaderChecks::passes(Check check, const Answers& answers) const {
+    if (check == nullptr || (this->*check)(answers)) return true;
     station_.screen.bell();
-    if (row == date_row && answers.date <= closed_through_) show_message(station_, "Period is closed.");
+    if (check == &HeaderChecks::date_is_open && answers.date <= closed_through_)
+        show_message(station_, "Period is closed.");
     return false;
 }
 
-int HeaderChecks::first_failing(const Answers& answers) const {
-    for (int row = number_row; row <= bank_row; ++row) {
-        if (!passes(row, answers)) return row;
-    }
-    return 0;
-}
-
-bool HeaderChecks::is_acceptable(int row, const Answers& answers) const {
-    const auto& restocking = answers.restocking;
-    switch (row) {
-        case number_row: return number_is_free(answers.typed_number);
-        case date_row:
-            return answers.date > closed_through_ && within_fiscal_years(station_.shared, answers.date);
-        case cartons_row:
-            return restocking ? within(restocking->percent, 100) : answers.cartons <= most_cartons;
-        case weight_row: return !restocking || within(restocking->amount, largest_amount);
-        case discount_percent_row: return within(answers.discount.percent, 100);
-        case discount_amount_row: return within(answers.discount.amount, largest_amount);
-        case bank_row: return !bank_account(accounts_, answers.bank).empty();
-        default: return true;
-    }
-}
-
-bool HeaderChecks::number_is_free(const std::string& number) const {
+bool HeaderChecks::number_is_free(const Answers& answers) const {
+    const std::string& number = answers.typed_number;
     if (number.empty()) return true;
     if (number == credit_document) return false;
     const auto bill_to = find_customer(CustomerFiles(station_), document_.bill_to());
     return !bill_to || !invoice_on_file(ARBKET(station_), bill_to->fields, number);
+}
+
+bool HeaderChecks::date_is_open(const Answers& answers) const {
+    return answers.date > closed_through_ && within_fiscal_years(station_.shared, answers.date);
+}
+
+bool HeaderChecks::cartons_fit(const Answers& answers) const {
+    return answers.cartons <= most_cartons;
+}
+
+bool HeaderChecks::restocking_percent_fits(const Answers& answers) const {
+    return within(answers.restocking->percent, 100);
+}
+
+bool HeaderChecks::restocking_amount_fits(const Answers& answers) const {
+    return within(answers.restocking->amount, largest_amount);
+}
+
+bool HeaderChecks::discount_percent_fits(const Answers& answers) const {
+    return within(answers.discount.percent, 100);
+}
+
+bool HeaderChecks::discount_amount_fits(const Answers& answers) const {
+    return within(answers.discount.amount, largest_amount);
+}
+
+bool HeaderChecks::bank_is_set_up(const Answers& answers) const {
+    return !bank_account(accounts_, answers.bank).empty();
 }
 
 }  // namespace torvanek::posting

@@ -8,8 +8,7 @@
 
 namespace torvanek::posting {
 
-/// The fields of the header screen, each known by its row. A credit note has its restocking percent and
-/// amount in place of the cartons and the weight.
+/// The rows of the header screen, each of one field.
 enum HeaderRow {
     number_row = 3,
     date_row,
@@ -26,21 +25,27 @@ enum HeaderRow {
 /// The account of bank 1, 2 or 3; empty when it is not set up, and for any other number.
 std::string bank_account(const SpecialAccounts& accounts, int bank);
 
-/// What the answers for one document must meet. A field that fails is refused with a beep, a closed period
-/// with a message too.
+/// What the answers for one document must meet, field by field. A field that fails is refused with a beep, a
+/// closed period with a message too.
 class HeaderChecks {
 public:
+    using Check = bool (HeaderChecks::*)(const Answers&) const;
+
     /// `document` and `accounts` must outlive this object.
     HeaderChecks(Station& station, const DocumentHeader& document, const SpecialAccounts& accounts);
 
-    bool passes(int row, const Answers& answers) const;
-    /// 0 when every field passes.
-    int first_failing(const Answers& answers) const;
+    bool passes(Check check, const Answers& answers) const;
+
+    bool number_is_free(const Answers& answers) const;
+    bool date_is_open(const Answers& answers) const;
+    bool cartons_fit(const Answers& answers) const;
+    bool restocking_percent_fits(const Answers& answers) const;
+    bool restocking_amount_fits(const Answers& answers) const;
+    bool discount_percent_fits(const Answers& answers) const;
+    bool discount_amount_fits(const Answers& answers) const;
+    bool bank_is_set_up(const Answers& answers) const;
 
 private:
-    bool is_acceptable(int row, const Answers& answers) const;
-    bool number_is_free(const std::string& number) const;
-
     Station& station_;
     const DocumentHeader& document_;
     const SpecialAccounts& accounts_;
