@@ -73,7 +73,8 @@ struct Reader {
 };
 
 std::size_t encoded_size(const LogEntry& entry) {
-    std::size_t size = entry_head_size + 2 * sizeof(Number);
+    std::size_t size = entry_head_size + 4 * sizeof(Number);
+    for (const auto& file : entry.files) size += 2 * sizeof(Number) + file.name.size();
     for (const auto& write : entry.writes)
         size += 3 * sizeof(Number) + write.file.size() + write.bytes.size();
     for (const auto& rename : entry.renames)
@@ -103,6 +104,12 @@ std::vector<std::byte> encode_entry(const LogEntry& entry) {
     out.bytes.reserve(size);
     out.number(size - entry_head_size);
     out.number(0);
+    out.number(entry.folder);
+    out.number(entry.files.size());
+    for (const auto& file : entry.files) {
+        out.text(file.name);
+        out.number(file.length);
+    }
     out.number(entry.writes.size());
     for (const auto& write : entry.writes) {
         out.text(write.file);
@@ -131,7 +138,9 @@ std::optional<LogEntry> decode_entry(Bytes bytes) {
     const Number sum = in.number();
     if (length != in.rest.size() || sum != checksum(in.rest)) return std::nullopt;
 
-    LogEntry entry;
+    LogEntry entry{.folder = static_cast<Offset>(in.number())};
+    for (Number left = in.number(); left > 0 && in.sound; --left)
+        entry.files.push_back({in.text(), static_cast<Offset>(in.number())});
     for (Number left = in.number(); left > 0 && in.sound; --left) {
         entry.writes.push_back({in.text(), static_cast<Offset>(in.number()), in.run()});
     }

@@ -12,7 +12,8 @@
 //
 //     mark    offset up to which the entries are done; the same with every bit inverted
 //     entry   length of the body; checksum of the body; body
-//     body    number of writes; (file, offset, bytes) for each; number of renames; (from, to) for each
+//     body    folder; number of files; (file, length) for each; number of writes; (file, offset, bytes) for
+//             each; number of renames; (from, to) for each
 
 namespace torvanek {
 
@@ -28,6 +29,16 @@ struct LogEntry {
         std::string_view to;
     };
 
+    /// A file that the update writes, and its length before. A file that is shorter is not the one that the
+    /// update was made on.
+    struct File {
+        std::string_view name;
+        Offset length = 0;
+    };
+
+    /// The inode number of the data folder, which no other folder has, not even a copy of this one.
+    Offset folder = 0;
+    std::vector<File> files;
     std::vector<Write> writes;
     std::vector<Rename> renames;
 };

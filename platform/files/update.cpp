@@ -106,10 +106,10 @@ void Update::make(Caller caller) {
     // Once the log has the entry there is no trying again, so that failure goes past the trap.
     std::optional<UnfinishedUpdate> unfinished;
     files_.trapped(caller, [&] {
-        const LogEntry entry = prepare_entry();
+        LogEntry entry = prepare_entry();
         if (entry.writes.empty() && entry.renames.empty()) return;
         try {
-            files_.log_.commit(entry, find);
+            files_.log_.commit(std::move(entry), find);
         } catch (const UnfinishedUpdate& fault) {
             unfinished = fault;
         }
@@ -127,6 +127,7 @@ LogEntry Update::prepare_entry() const {
     for (const auto& file : locked_) {
         if (is_replaced(*file)) continue;
         const Offset appended_from = file->reserve_for_held();
+        if (!file->held().pieces().empty()) entry.files.push_back({file->name(), appended_from});
         for (const auto& [offset, bytes] : file->held().pieces()) {
             auto& group = offset == 0 ? headers : offset >= appended_from ? entry.writes : rewritten;
             group.push_back({file->name(), offset, bytes});

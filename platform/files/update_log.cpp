@@ -64,6 +64,7 @@ UpdateLog::~UpdateLog() {
 
 void UpdateLog::recover() {
     join();
+    check_still_named();
     // Looking needs no lock: an entry that a dead station left stays pending until it is finished.
     if (done_end() == end()) return;
     const Turn turn(*this);
@@ -72,6 +73,7 @@ void UpdateLog::recover() {
 
 void UpdateLog::empty() {
     join();
+    check_still_named();
     if (file_->size() == 0) return;
     const Turn turn(*this);
     finish_pending();
@@ -84,9 +86,11 @@ void UpdateLog::empty_for_replacement() {
     file_->flush();
 }
 
-void UpdateLog::commit(const LogEntry& entry, const FileFinder& find) {
+void UpdateLog::commit(LogEntry entry, const FileFinder& find) {
     join();
     const Turn turn(*this);
+    check_still_named();
+    entry.folder = folder_inode_;
     Offset start = finish_pending();
     if (start >= large_log) {
         flush_files_and_clear();
@@ -105,6 +109,7 @@ void UpdateLog::commit(const LogEntry& entry, const FileFinder& find) {
 void UpdateLog::join() {
     if (joined_) return;
     if (!file_) file_.emplace(folder_.open(name));
+    folder_inode_ = folder_.inode();
     const Turn turn(*this);
     const bool alone = file_->try_lock(presence_lock, LockKind::exclusive);
     if (alone) {
@@ -121,6 +126,27 @@ void UpdateLog::join() {
     Patience patience(clock_);
     while (!file_->try_lock(presence_lock, LockKind::shared)) patience.wait_for(name);
     joined_ = true;
+}
+
+void UpdateLog::check_still_named() const {
+    // Another station would recover from another log what this one leaves half done.
+    if (!folder_.still_has(*file_)) {
+        throw Fault(ErrorCode::file_not_found, std::string(name) +
+                                                   " was deleted or replaced while this station was at work, "
+                                                   "so it saves nothing more. Stop every station.");
+    }
+}
+
+void UpdateLog::check_made_here(const LogEntry& entry, std::set<std::string, std::less<>>& checked) const {
+    if (entry.folder != folder_inode_) damaged("it was written in another folder, so nothing of it is done");
+    for (const auto& file : entry.files) {
+        // A file grows with each entry that is done, so only its first entry tells what it was.
+        if (!checked.emplace(file.name).second) continue;
+        if (folder_.length_of(folder_.name_of(file.name)) < file.length)
+            damaged("it was written against another " + std::string(file.name) +
+                    ", so nothing of it is done");
+    }
+    for (const auto& rename : entry.renames) checked.emplace(rename.to);
 }
 
 Offset UpdateLog::end() const {
@@ -161,7 +187,11 @@ Offset UpdateLog::finish_pending() const {
 }
 
 Offset UpdateLog::replay(Offset start) const {
-    const Offset sound_end = read_entries(start, [&](const LogEntry& entry) { check_names(entry, folder_); });
+    std::set<std::string, std::less<>> checked;
+    const Offset sound_end = read_entries(start, [&](const LogEntry& entry) {
+        check_names(entry, folder_);
+        check_made_here(entry, checked);
+    });
     // An entry is flushed before it is marked, so a marked one is never torn. Replaying only the entries
     // ahead of it would undo later work.
     if (sound_end < done_end()) damaged("a saved update cannot be read");

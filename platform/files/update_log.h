@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 
 #include "platform/clock.h"
 #include "platform/fault.h"
@@ -43,13 +44,16 @@ public:
     /// replayed onto a replacement, nor rename one that is half built.
     void empty_for_replacement();
 
-    /// Logs the entry and carries it out. After any fault but `UnfinishedUpdate`, none of it happens.
-    void commit(const LogEntry& entry, const FileFinder& find);
+    /// Logs the entry, with the folder's mark, and carries it out. After any fault but `UnfinishedUpdate`,
+    /// none of it happens.
+    void commit(LogEntry entry, const FileFinder& find);
 
 private:
     class Turn;
 
     void join();
+    void check_still_named() const;
+    void check_made_here(const LogEntry& entry, std::set<std::string, std::less<>>& checked) const;
     Offset end() const;
     Offset done_end() const;
     void mark_done(Offset end) const;
@@ -67,6 +71,7 @@ private:
     const DataFolder& folder_;
     Clock& clock_;
     std::optional<DiskFile> file_;
+    Offset folder_inode_ = 0;
     bool joined_ = false;
     bool flush_failed_ = false;
 };

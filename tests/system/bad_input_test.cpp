@@ -342,5 +342,60 @@ TEST_F(BusyCompany, AReportNeverTakesThePlaceOfTheBooks) {
     EXPECT_THAT(audit(station), testing::IsEmpty());
 }
 
+struct CopiedCompany : BusyCompany {
+    CopiedCompany() {
+        std::filesystem::copy(folder.path(), copy.path());
+        copy.write("company.ini", texts.files.at("company.ini"));
+    }
+
+    /// Runs the batch posting of the open orders on the copy, from the master program to the menu's exit.
+    void post_in_copy(TestStation& clerk, bool to_the_end = true) {
+        const Script posting = {
+            {main_menu, "4"}, {"No backorders", " " + enter(7) + "Y"}, {"A total of", " "}};
+        clerk.play(to_the_end ? posting + Script{exit_from_menu} : posting, [&] {
+            suite::run_station(clerk.station,
+                               suite::prepare_startup(suite::read_company_texts(copy.path()), {}), programs);
+        });
+    }
+
+    const TemporaryFolder copy;
+};
+
+TEST_F(CopiedCompany, AnotherCompanysLogChangesNothing) {
+    std::string log;
+    TestStation elsewhere(copy.path());
+    elsewhere.disk.before_change = [&] {
+        if (file_size(copy.path() / UpdateLog::name) > 0) log = copy.read(UpdateLog::name);
+    };
+    post_in_copy(elsewhere);
+    ASSERT_FALSE(log.empty());
+    const TemporaryFolder books;
+    std::filesystem::copy(folder.path(), books.path());
+    books.write(UpdateLog::name, log);
+    const auto before = data_files(books);
+
+    TestStation clerk(books.path());
+    EXPECT_THAT(
+        [&] {
+            suite::run_station(clerk.station,
+                               suite::prepare_startup(suite::read_company_texts(books.path()), {}), programs);
+        },
+        testing::Throws<Fault>(testing::Field(&Fault::code, ErrorCode::damaged_file)));
+    EXPECT_EQ(data_files(books), before);
+}
+
+TEST_F(CopiedCompany, AStationWhoseLogIsDeletedStopsBeforeItsNextPosting) {
+    TestStation clerk(copy.path());
+    int commits = 0;
+    clerk.disk.before_change = [&] {
+        if (++commits == 1) std::filesystem::remove(copy.path() / UpdateLog::name);
+    };
+    EXPECT_THAT([&] { post_in_copy(clerk, false); },
+                testing::Throws<Fault>(testing::Field(&Fault::code, ErrorCode::file_not_found)));
+    // What the station did before it stopped is whole, and none of what it would have done is half there.
+    TestStation next(copy.path());
+    EXPECT_THAT(audit(next.station), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace torvanek

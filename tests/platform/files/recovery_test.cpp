@@ -184,6 +184,56 @@ TEST(Log, DamageAheadOfTheDoneMarkIsReportedAndUndoesNothing) {
     EXPECT_EQ(scene.folder.read("A.RND"), before);
 }
 
+TEST(Log, ALogThatWasNotWrittenOnTheseFilesIsRefusedWhole) {
+    // Each case puts the log of a station that stopped before its exit could empty it beside other files.
+    using Put =
+        std::function<void(const TemporaryFolder& own, const TemporaryFolder& copy, const std::string& log)>;
+    const struct {
+        const char* name;
+        bool in_the_copy;
+        Put put;
+    } cases[] = {
+        {"another company's log, on longer files", true,
+         [](const TemporaryFolder& own, const TemporaryFolder& copy, const std::string& log) {
+             copy.write("A.RND", own.read("A.RND") + own.read("A.RND"));
+             copy.write("B.RND", own.read("B.RND"));
+             copy.write(UpdateLog::name, log);
+         }},
+        {"its own log, on an older copy of a file", false,
+         [](const TemporaryFolder& own, const TemporaryFolder&, const std::string& log) {
+             own.write("A.RND", "");
+             own.write(UpdateLog::name, log);
+         }},
+    };
+    for (const auto& [name, in_the_copy, put] : cases) {
+        Scene scene;
+        scene.worker->files.empty_log();
+        scene.worker->add("A.RND", "a3");
+        const std::string log = scene.folder.read(UpdateLog::name);
+        scene.worker.reset();
+        const TemporaryFolder copy;
+        put(scene.folder, copy, log);
+        const TemporaryFolder& folder = in_the_copy ? copy : scene.folder;
+        const std::string before = folder.read("A.RND") + "|" + folder.read("B.RND");
+
+        FileStation next(folder);
+        EXPECT_THAT([&] { next.files.recover(); },
+                    FailsWith(ErrorCode::damaged_file, "nothing of it is done"))
+            << name;
+        EXPECT_EQ(folder.read("A.RND") + "|" + folder.read("B.RND"), before) << name;
+    }
+}
+
+TEST(Log, AStationWhoseLogIsDeletedSavesNothingMore) {
+    Scene scene;
+    std::filesystem::remove(scene.folder.path() / UpdateLog::name);
+    const std::string before = scene.folder.read("A.RND");
+    EXPECT_THAT([&] { scene.worker->add("A.RND", "a3"); },
+                FailsWith(ErrorCode::file_not_found, UpdateLog::name));
+    EXPECT_EQ(scene.folder.read("A.RND"), before);
+    EXPECT_FALSE(scene.folder.has(UpdateLog::name));
+}
+
 TEST(Log, ReplayFollowsNoNameOutOfTheFolder) {
     const TemporaryFolder outside;
     outside.write("VICTIM", "safe");
