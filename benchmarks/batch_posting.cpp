@@ -40,7 +40,7 @@ struct OpenOrders : WithFolder, TestStation {
         for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
             const auto path = copy.path() / entry.path().filename();
             std::filesystem::copy_file(entry, path);
-            const auto file = static_cast<int>(system_disk.open(path, Opening::existing_or_new));
+            const auto file = static_cast<int>(system_disk.open(path, Opening::only_existing));
             system_disk.flush(file);
             system_disk.close(file);
         }
@@ -104,8 +104,7 @@ Cost write_the_same_bytes(OpenOrders& open) {
     std::map<std::string, int> files;
     for (const auto& write : recording.writes) {
         if (!files.contains(write.file))
-            files[write.file] =
-                static_cast<int>(disk.open(copy.path() / write.file, Opening::existing_or_new));
+            files[write.file] = static_cast<int>(disk.open(copy.path() / write.file, Opening::only_existing));
     }
     const Cost cost = timed([&] {
         for (const auto& [name, offset, bytes] : recording.writes) {

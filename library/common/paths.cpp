@@ -21,7 +21,18 @@ std::string FNNEWPATH(const SHAREDBLOCK& shared, std::string_view name) {
 }
 
 RecordFile open_data_file(Station& station, std::string_view name, int record_length, Caller caller) {
+    return station.files.open_existing(FNRNDPATH(station.shared, name), record_length, caller);
+}
+
+RecordFile open_or_create_data_file(Station& station, std::string_view name, int record_length,
+                                    Caller caller) {
     return station.files.open(FNRNDPATH(station.shared, name), record_length, caller);
+}
+
+void create_data_files(Station& station, const std::vector<std::string_view>& names, Caller caller) {
+    std::vector<std::string> paths;
+    for (const std::string_view name : names) paths.push_back(FNRNDPATH(station.shared, name));
+    station.files.create(paths, caller);
 }
 
 }  // namespace torvanek

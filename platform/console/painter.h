@@ -23,12 +23,14 @@ public:
     /// Everything the first time, then only what has changed.
     std::string paint(const Screen& screen);
 
+    /// Whether the window shows the screen, rather than the request to grow.
+    bool window_fits() const;
+
 private:
     std::string start_afresh();
     std::string paint_cell(Position at, Cell cell);
     std::string move_to(Position at);
     std::string show_cursor(bool visible);
-    bool window_fits() const;
 
     Display display_;
     WindowSize window_;

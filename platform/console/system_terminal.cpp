@@ -47,6 +47,8 @@ Key SystemTerminal::wait_for_key(const Screen& screen) {
     for (;;) {
         obey_signals();
         if (const auto key = decoder_.take()) {
+            // The user could not see what the key would answer.
+            if (!painter_.window_fits()) continue;
             changed(screen);
             return *key;
         }
@@ -58,11 +60,13 @@ Key SystemTerminal::wait_for_key(const Screen& screen) {
 std::optional<Key> SystemTerminal::typed_key(const Screen& screen) {
     obey_signals();
     changed(screen);
-    if (const auto key = decoder_.take()) return key;
+    if (const auto key = decoder_.take(); key && painter_.window_fits()) return key;
     receive(std::chrono::milliseconds{0});
     // One more wait tells a lone Esc from the beginning of another key.
     if (decoder_.patience()) receive(std::chrono::milliseconds{0});
-    return decoder_.take();
+    const auto key = decoder_.take();
+    if (key && !painter_.window_fits()) return std::nullopt;
+    return key;
 }
 
 void SystemTerminal::release() {

@@ -26,12 +26,12 @@ int flags_for(Opening opening) {
     switch (opening) {
         case Opening::only_new: return O_RDWR | O_CREAT | O_EXCL;
         case Opening::folder: return O_RDONLY | O_DIRECTORY;
-        case Opening::existing_or_new: break;
+        case Opening::only_existing: break;
     }
-    return O_RDWR | O_CREAT;
+    return O_RDWR;
 }
 
-constexpr mode_t read_and_write_for_all = 0666;
+constexpr mode_t read_and_write_for_all = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
 
 }  // namespace
 
@@ -54,6 +54,15 @@ Disk::Result SystemDisk::rename(const std::filesystem::path& from, const std::fi
 
 Disk::Result SystemDisk::remove(const std::filesystem::path& path) {
     return result_of([&] { return unlink(path.c_str()); });
+}
+
+std::vector<std::string> SystemDisk::names_in(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.is_regular_file(error)) names.push_back(entry.path().filename());
+    }
+    return names;
 }
 
 Disk::Result SystemDisk::is_at(int file, const std::filesystem::path& path) {
@@ -115,7 +124,7 @@ void SystemDisk::copy_access(int model, int file) {
     if (fstat(model, &status) < 0) return;
     constexpr auto same_owner = static_cast<uid_t>(-1);
     if (fchown(file, status.st_uid, status.st_gid) < 0) std::ignore = fchown(file, same_owner, status.st_gid);
-    fchmod(file, status.st_mode & ACCESSPERMS);
+    fchmod(file, status.st_mode & read_and_write_for_all);
 }
 
 Disk::Result SystemDisk::lock(int file, ByteRange range, LockKind kind) {

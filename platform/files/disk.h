@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace torvanek {
 
@@ -16,7 +18,7 @@ struct ByteRange {
     Offset end() const { return start + length; }
 };
 
-enum class Opening { existing_or_new, only_new, folder };
+enum class Opening { only_existing, only_new, folder };
 enum class LockKind { none, shared, exclusive };
 
 /// The one seam between the file layer and the operating system, where tests make calls fail.
@@ -34,6 +36,9 @@ public:
     virtual Result rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     virtual Result remove(const std::filesystem::path& path) = 0;
 
+    /// The names of the files in a folder; none when it cannot be read.
+    virtual std::vector<std::string> names_in(const std::filesystem::path& folder) = 0;
+
     /// Gives 1 when `path` still leads to the open file, else 0.
     virtual Result is_at(int file, const std::filesystem::path& path) = 0;
     virtual Result size(int file) = 0;
@@ -50,7 +55,8 @@ public:
     virtual Result truncate(int file, Offset size) = 0;
     virtual Result flush(int file) = 0;
 
-    /// Gives `file` the group and the permissions of `model`, as far as this user may.
+    /// Gives `file` the owner and group of `model`, a file or a folder, and its permissions to read and
+    /// write, as far as this user may.
     virtual void copy_access(int model, int file) = 0;
 
     /// Never waits: gives 1 when the range is now locked as asked, 0 when another holder is in the way.
@@ -65,6 +71,7 @@ public:
     bool exists(const std::filesystem::path& path) override;
     Result rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
     Result remove(const std::filesystem::path& path) override;
+    std::vector<std::string> names_in(const std::filesystem::path& folder) override;
     Result is_at(int file, const std::filesystem::path& path) override;
     Result size(int file) override;
     Result inode(int file) override;

@@ -110,13 +110,31 @@ Offset DataFolder::length_of(const std::string& name) const {
 }
 
 DiskFile DataFolder::open(const std::string& name) const {
-    return opened(disk_.open(path_ / name, Opening::existing_or_new), name);
+    const Disk::Result result = disk_.open(path_ / name, Opening::only_existing);
+    if (result != -ENOENT) return opened(result, name);
+    if (auto created = create(name)) return std::move(*created);
+    // Another station has just created it.
+    return opened(disk_.open(path_ / name, Opening::only_existing), name);
+}
+
+DiskFile DataFolder::open_existing(const std::string& name) const {
+    const Disk::Result result = disk_.open(path_ / name, Opening::only_existing);
+    if (result == -ENOENT) {
+        throw Fault(ErrorCode::file_not_found,
+                    name + " is missing, and other files refer to it. Restore the folder from a backup.");
+    }
+    return opened(result, name);
 }
 
 std::optional<DiskFile> DataFolder::create(const std::string& name) const {
     const Disk::Result result = disk_.open(path_ / name, Opening::only_new);
     if (result == -EEXIST) return std::nullopt;
-    return opened(result, name);
+    DiskFile file = opened(result, name);
+    // The user's own mask would keep the other users of a shared folder out.
+    const DiskFile folder =
+        opened(disk_.open(path_ / subfolder_of(name), Opening::folder), "the data folder");
+    file.copy_access_from(folder);
+    return file;
 }
 
 void DataFolder::rename(const std::string& from, const std::string& to) const {
@@ -126,6 +144,10 @@ void DataFolder::rename(const std::string& from, const std::string& to) const {
 
 void DataFolder::discard(const std::string& name) const {
     disk_.remove(path_ / name);
+}
+
+std::vector<std::string> DataFolder::names() const {
+    return disk_.names_in(path_);
 }
 
 void DataFolder::flush_names(const std::string& subfolder) const {

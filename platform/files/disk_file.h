@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/files/disk.h"
 
@@ -71,7 +72,10 @@ public:
     /// Creates the file when it is missing.
     DiskFile open(const std::string& name) const;
 
-    /// None when the file is already there.
+    /// A missing file is error 53.
+    DiskFile open_existing(const std::string& name) const;
+
+    /// None when the file is already there. A new file is shared as its folder is, whoever creates it.
     std::optional<DiskFile> create(const std::string& name) const;
 
     /// Does nothing when `from` is gone.
@@ -79,6 +83,9 @@ public:
 
     /// Deletes a file that nothing depends on, if it can.
     void discard(const std::string& name) const;
+
+    /// The names of the files in the folder itself.
+    std::vector<std::string> names() const;
 
     /// Makes the creations and renames in a folder durable. "" is the data folder itself.
     void flush_names(const std::string& subfolder = "") const;

@@ -1,6 +1,7 @@
 #include "platform/files/files.h"
 
 #include <algorithm>
+#include <set>
 
 #include "platform/files/open_file.h"
 
@@ -56,18 +57,38 @@ Files::~Files() {
 }
 
 RecordFile Files::open(std::string_view path, int record_length, Caller caller) {
+    return open_as(path, record_length, Missing::created, caller);
+}
+
+RecordFile Files::open_existing(std::string_view path, int record_length, Caller caller) {
+    return open_as(path, record_length, Missing::refused, caller);
+}
+
+void Files::create(const std::vector<std::string>& paths, Caller caller) {
+    trapped(caller, [&] {
+        std::set<std::string> subfolders;
+        for (const std::string& path : paths) {
+            const std::string name = folder_.name_of(path);
+            if (folder_.create(name)) subfolders.insert(subfolder_of(name));
+        }
+        for (const std::string& subfolder : subfolders) folder_.flush_names(subfolder);
+    });
+}
+
+RecordFile Files::open_as(std::string_view path, int record_length, Missing missing, Caller caller) {
     if (record_length < 1) throw std::logic_error("A record needs a length.");
     if (const auto known = open_.find(path); known != open_.end()) return {known->second, record_length};
     return trapped(caller, [&] {
         const std::string name = folder_.name_of(path);
-        if (!open_.contains(name)) open_.emplace(name, open_shared(name));
+        if (!open_.contains(name)) open_.emplace(name, open_shared(name, missing));
         return RecordFile(open_.at(name), record_length);
     });
 }
 
-std::shared_ptr<OpenFile> Files::open_shared(const std::string& name) {
+std::shared_ptr<OpenFile> Files::open_shared(const std::string& name, Missing missing) {
     for (Patience patience(clock_);; patience.wait_for(name)) {
-        auto file = std::make_shared<OpenFile>(name, folder_.open(name), OpenFile::Use::shared);
+        auto opened = missing == Missing::created ? folder_.open(name) : folder_.open_existing(name);
+        auto file = std::make_shared<OpenFile>(name, std::move(opened), OpenFile::Use::shared);
         if (!file->try_mark_open()) continue;
         // No replacement can begin now, but one may have just ended, or be waiting in the log.
         log_.recover();
@@ -85,7 +106,47 @@ void Files::recover(Caller caller) {
 }
 
 void Files::empty_log(Caller caller) {
-    trapped(caller, [&] { log_.empty(); });
+    trapped(caller, [&] {
+        try {
+            log_.empty();
+        } catch (const UnfinishedUpdate&) {
+            throw;
+        } catch (const Fault& fault) {
+            // The log is not emptied, and recovery completes from it what the data files lack.
+            if (fault.code != ErrorCode::disk_full && fault.code != ErrorCode::other_failure) throw;
+            throw UnfinishedUpdate(fault);
+        }
+    });
+}
+
+void Files::discard_leftover_replacements(Caller caller) {
+    trapped(caller, [&] {
+        log_.recover();
+        for (const std::string& name : folder_.names()) {
+            if (std::filesystem::path(name).extension() == ".NEW") discard_if_left_over(name);
+        }
+    });
+}
+
+void Files::discard_if_left_over(const std::string& name) {
+    const auto stem = std::filesystem::path(name).stem();
+    std::vector<std::unique_ptr<OpenFile>> held;
+    try {
+        for (const std::string& other : folder_.names()) {
+            if (std::filesystem::path(other).stem() != stem) continue;
+            auto& file = held.emplace_back(
+                std::make_unique<OpenFile>(other, folder_.open_existing(other), OpenFile::Use::shared));
+            // Its builder has the new file open, and the sole use of the file that it replaces.
+            if (!(other == name ? file->try_sole_use() : file->try_mark_open())) return;
+        }
+    } catch (const Fault& fault) {
+        // Another station that is starting has just deleted it.
+        if (fault.code == ErrorCode::file_not_found) return;
+        throw;
+    }
+    // Its builder may have logged the renames just before it stopped.
+    log_.recover();
+    folder_.discard(name);
 }
 
 void Files::close_all_but(std::span<const std::string_view> kept) {

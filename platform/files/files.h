@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/fault.h"
@@ -85,14 +86,26 @@ public:
     /// Opening it again is cheap.
     RecordFile open(std::string_view path, int record_length, Caller caller = Caller::current());
 
+    /// The same for a file that must be there: other files refer to it, or are derived from it. Its absence
+    /// is error 53, and nothing is created.
+    RecordFile open_existing(std::string_view path, int record_length, Caller caller = Caller::current());
+
+    /// Creates those of the files that are missing, empty and durable.
+    void create(const std::vector<std::string>& paths, Caller caller = Caller::current());
+
     /// Whether the file is there, without creating it.
     bool exists(std::string_view path) const;
 
     /// Finishes the update of a station that died half-way. Every program start does this.
     void recover(Caller caller = Caller::current());
 
-    /// Flushes the data files that the log names and empties it. Every hand-over does this.
+    /// Flushes the data files that the log names and empties it. Every hand-over does this. All that the log
+    /// holds is made, so a failure says that the work is saved and will be completed.
     void empty_log(Caller caller = Caller::current());
+
+    /// Deletes each `.NEW` file that the replacement of a file left when its station stopped, unless a
+    /// station has that file or the new one open. Every station start does this.
+    void discard_leftover_replacements(Caller caller = Caller::current());
 
     /// Until this call a file counts as open, and no other station can replace it. The menu does this.
     void close_all() { close_all_but({}); }
@@ -109,7 +122,11 @@ private:
         return with_retries(trap_, [&] { return on_behalf_of(caller, operation); });
     }
 
-    std::shared_ptr<OpenFile> open_shared(const std::string& name);
+    enum class Missing { created, refused };
+
+    RecordFile open_as(std::string_view path, int record_length, Missing missing, Caller caller);
+    std::shared_ptr<OpenFile> open_shared(const std::string& name, Missing missing);
+    void discard_if_left_over(const std::string& name);
 
     DataFolder folder_;
     Clock& clock_;

@@ -54,7 +54,8 @@ struct LedgerCounters {
 class GLBKET : public CountedFile<LedgerEntry, LedgerCounters> {
 public:
     GLBKET(Station& station, int period, Caller caller = Caller::current())
-        : CountedFile(open_data_file(station, "GLBKET" + two_digits(period), sizeof(LedgerEntry), caller)),
+        : CountedFile(
+              open_or_create_data_file(station, "GLBKET" + two_digits(period), sizeof(LedgerEntry), caller)),
           period_(period) {}
 
     int period() const { return period_; }

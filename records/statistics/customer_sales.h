@@ -32,8 +32,8 @@ static_assert(sizeof(CustomerSales) == 220);
 
 struct ARSALE : CountedFile<CustomerSales> {
     ARSALE(Station& station, std::string_view year_code, Caller caller = Caller::current())
-        : CountedFile(
-              open_data_file(station, "ARSALE" + std::string(year_code), sizeof(CustomerSales), caller)) {}
+        : CountedFile(open_or_create_data_file(station, "ARSALE" + std::string(year_code),
+                                               sizeof(CustomerSales), caller)) {}
 };
 
 }  // namespace torvanek

@@ -36,7 +36,8 @@ static_assert(sizeof(DutyRebate) == 169);
 /// The duty rebates of one period, 1 to 36.
 struct IVDUTY : CountedFile<DutyRebate> {
     IVDUTY(Station& station, int period, Caller caller = Caller::current())
-        : CountedFile(open_data_file(station, "IVDUTY" + two_digits(period), sizeof(DutyRebate), caller)) {}
+        : CountedFile(
+              open_or_create_data_file(station, "IVDUTY" + two_digits(period), sizeof(DutyRebate), caller)) {}
 };
 
 }  // namespace torvanek

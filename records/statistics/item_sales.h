@@ -31,8 +31,8 @@ static_assert(sizeof(ItemSales) == 400);
 
 struct INSALE : CountedFile<ItemSales> {
     INSALE(Station& station, std::string_view year_code, Caller caller = Caller::current())
-        : CountedFile(open_data_file(station, "INSALE" + std::string(year_code), sizeof(ItemSales), caller)) {
-    }
+        : CountedFile(open_or_create_data_file(station, "INSALE" + std::string(year_code), sizeof(ItemSales),
+                                               caller)) {}
 };
 
 }  // namespace torvanek

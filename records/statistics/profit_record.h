@@ -29,7 +29,8 @@ static_assert(sizeof(ProfitRecord) == 106);
 /// The documents posted in one period, 1 to 36.
 struct ARPROF : CountedFile<ProfitRecord> {
     ARPROF(Station& station, int period, Caller caller = Caller::current())
-        : CountedFile(open_data_file(station, "ARPROF" + two_digits(period), sizeof(ProfitRecord), caller)) {}
+        : CountedFile(open_or_create_data_file(station, "ARPROF" + two_digits(period), sizeof(ProfitRecord),
+                                               caller)) {}
 };
 
 }  // namespace torvanek

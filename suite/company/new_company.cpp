@@ -2,6 +2,7 @@
 
 #include "documents/forms/standard_forms.h"
 #include "platform/files/update.h"
+#include "records/company_files.h"
 #include "records/ledger/budget.h"
 #include "records/parameters/system_parameters.h"
 
@@ -76,6 +77,7 @@ std::vector<Lock> master_file_locks(Station& station) {
 }  // namespace
 
 void found_company(Station& station, const MasterFiles& files) {
+    create_data_files(station, company_files);
     Update update(station.files, master_file_locks(station));
     if (has_data_files(station.folders.data)) return;
     write_parameters(station, files);

@@ -16,6 +16,7 @@ Handover TORVANEK(Station& station, suite::Startup& startup) {
     shared = static_cast<const SHAREDBLOCK&>(settings);
     if (!station.screen.has_color()) shared.use_monochrome();
     show_reading_data(station);
+    station.files.discard_leftover_replacements();
 
     if (startup.new_company) suite::found_company(station, *startup.new_company);
     startup.new_company.reset();

@@ -9,7 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 
-struct Charges : StationTest {
+struct Charges : EmptyBooksTest {
     Charges() {
         Update update(station.files, {glaccts, glindex});
         for (const Account& account :

@@ -9,7 +9,7 @@
 namespace torvanek {
 namespace {
 
-struct CodeFields : StationTest {
+struct CodeFields : EmptyBooksTest {
     template <class File, class Record>
     void add(const File& file, const IndexFile& index, std::string key, const Record& fields) {
         Update update(station.files, {file, index});

@@ -9,7 +9,7 @@ namespace {
 using Programs = StationTest;
 
 Handover change_a_file(Station& station) {
-    const RecordFile file = open_data_file(station, "IVTOP", 4);
+    const RecordFile file = open_or_create_data_file(station, "IVTOP", 4);
     Update update(station.files, {file});
     file.write_as(1, Text<4>("done"));
     update.commit();
@@ -39,7 +39,7 @@ TEST_F(Programs, RightsFollowTheUserLevel) {
 TEST_F(Programs, AHandOverClosesTheFilesButTheOrderFiles) {
     const auto touch = [](std::string_view name) {
         return [name = std::string(name)](Station& at) -> Handover {
-            open_data_file(at, name, 4).length();
+            open_or_create_data_file(at, name, 4).length();
             return {"OELN"};
         };
     };
@@ -67,7 +67,8 @@ TEST_F(Programs, AHandOverClosesTheFilesButTheOrderFiles) {
 
 struct FileInUse : StationTest {
     FileInUse() {
-        held.emplace(other.station.files, std::vector<Lock>{open_data_file(other.station, "IVTOP", 4)});
+        held.emplace(other.station.files,
+                     std::vector<Lock>{open_or_create_data_file(other.station, "IVTOP", 4)});
     }
 
     TestStation other{folder.path()};

@@ -1,4 +1,6 @@
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -72,12 +74,18 @@ TEST_F(RealTerminal, Row25CanBeReadIn24Rows) {
     EXPECT_THAT(tmux.row(1), HasSubstr("Process"));
 }
 
-TEST_F(RealTerminal, ASmallWindowIsAskedToGrowAndThenRepainted) {
+TEST_F(RealTerminal, ASmallWindowIsAskedToGrowTakesNoKeysAndIsThenRepainted) {
     tmux.resize(10, 60);
     ASSERT_TRUE(tmux.wait_for("Please enlarge this window"));
+    tmux.press({"x"});
+    // Time for the station to read the key while the window is still small.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     tmux.resize(30, 100);
     ASSERT_TRUE(tmux.wait_for("Last cells"));
     EXPECT_THAT(tmux.capture(), Not(HasSubstr("enlarge")));
+    tmux.type("y");
+    ASSERT_TRUE(tmux.wait_for("Keys 121"));
+    EXPECT_THAT(tmux.row(3), Not(HasSubstr("120")));
 }
 
 TEST_F(RealTerminal, IsLentToAShellAndTakenBackEvenWhenThatIsKilled) {

@@ -10,7 +10,7 @@ namespace {
 
 using Outcome = AddedCustomer::Outcome;
 
-struct Customers : StationTest {
+struct Customers : EmptyBooksTest {
     Customers() {
         files.arcusts.write_header({.second_count = 1, .next_order_number = 500});
         files.arindex.append(

@@ -9,7 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 
-struct Documents : StationTest {
+struct Documents : EmptyBooksTest {
     const ARCUSTS arcusts{station};
     const IVTOP ivtop{station};
     const IVBODY ivbody{station};

@@ -5,7 +5,7 @@
 namespace torvanek {
 namespace {
 
-struct FigureLimitsOfPosting : StationTest {
+struct FigureLimitsOfPosting : EmptyBooksTest {
     const IVBODY ivbody{station};
 
     /// The sentence of the error 63, or nothing when the line passes.

@@ -9,7 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 
-struct Items : StationTest {
+struct Items : EmptyBooksTest {
     RecordNumber stock(const Item& item) {
         const RecordNumber record = inventor.append(item);
         index.append({item.item_code.str() + item.location.str(), record});

@@ -32,7 +32,7 @@ TEST(BudgetSlots, EachKindOfEntryHasItsOwnFallback) {
     }
 }
 
-struct SpecialAccountsFile : StationTest {
+struct SpecialAccountsFile : EmptyBooksTest {
     /// A file that is blank but for these records.
     SpecialAccounts read(const std::map<int, std::string>& records) {
         std::string bytes = blanks(17 * records.rbegin()->first);

@@ -16,7 +16,7 @@ std::string integers(std::initializer_list<char> numbers) {
     return bytes;
 }
 
-struct Parameters : StationTest {
+struct Parameters : EmptyBooksTest {
     /// A file that is blank but for these records.
     void put(const std::map<int, std::string>& records) {
         std::string bytes = blanks(73 * records.rbegin()->first);

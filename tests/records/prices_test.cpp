@@ -9,7 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 
-struct Prices : StationTest {
+struct Prices : EmptyBooksTest {
     /// Saves a table with a row for each letter, and gives the letters of the whole chain: "-" when free.
     std::string save(const char* ship_to, const std::string& letters) {
         std::vector<SpecialPrice> rows;

@@ -111,6 +111,7 @@ TEST_F(ModuleMenu, AStationAtTheMenuHasNoFileOpen) {
 
 TEST_F(ModuleMenu, DecliningToWaitInTheMasterProgramEndsTheStation) {
     TestStation other(folder.path());
+    create_data_files(other.station, {"SYSPARAM"});
     const Update update(other.station.files, {SYSPARAM(other.station)});
     work({{"Do you wish to wait?", "n"}});
     EXPECT_FALSE(has_data_files(folder.path()));

@@ -7,7 +7,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "library/common/paths.h"
 #include "library/program.h"
+#include "records/company_files.h"
 #include "tests/support/captured_ports.h"
 #include "tests/support/scripted_terminal.h"
 #include "tests/support/temporary_folder.h"
@@ -72,6 +74,11 @@ struct WithFolder {
 /// A fixture: one station on an empty data folder.
 struct StationTest : testing::Test, WithFolder, TestStation {
     StationTest() : TestStation(folder.path()) {}
+};
+
+/// A fixture: one station on a folder that has every file of a company, each of them empty.
+struct EmptyBooksTest : StationTest {
+    EmptyBooksTest() { create_data_files(station, company_files); }
 };
 
 }  // namespace torvanek

@@ -2,6 +2,8 @@
 
 #include "suite/bad_input.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -348,13 +350,13 @@ struct CopiedCompany : BusyCompany {
         copy.write("company.ini", texts.files.at("company.ini"));
     }
 
-    /// Runs the batch posting of the open orders on the copy, from the master program to the menu's exit.
-    void post_in_copy(TestStation& clerk, bool to_the_end = true) {
+    /// Runs the batch posting of the open orders in `books`, from the master program to the menu's exit.
+    void post_in(TestStation& clerk, const TemporaryFolder& books, bool to_the_end = true) {
         const Script posting = {
             {main_menu, "4"}, {"No backorders", " " + enter(7) + "Y"}, {"A total of", " "}};
         clerk.play(to_the_end ? posting + Script{exit_from_menu} : posting, [&] {
             suite::run_station(clerk.station,
-                               suite::prepare_startup(suite::read_company_texts(copy.path()), {}), programs);
+                               suite::prepare_startup(suite::read_company_texts(books.path()), {}), programs);
         });
     }
 
@@ -367,7 +369,7 @@ TEST_F(CopiedCompany, AnotherCompanysLogChangesNothing) {
     elsewhere.disk.before_change = [&] {
         if (file_size(copy.path() / UpdateLog::name) > 0) log = copy.read(UpdateLog::name);
     };
-    post_in_copy(elsewhere);
+    post_in(elsewhere, copy);
     ASSERT_FALSE(log.empty());
     const TemporaryFolder books;
     std::filesystem::copy(folder.path(), books.path());
@@ -390,11 +392,46 @@ TEST_F(CopiedCompany, AStationWhoseLogIsDeletedStopsBeforeItsNextPosting) {
     clerk.disk.before_change = [&] {
         if (++commits == 1) std::filesystem::remove(copy.path() / UpdateLog::name);
     };
-    EXPECT_THAT([&] { post_in_copy(clerk, false); },
+    EXPECT_THAT([&] { post_in(clerk, copy, false); },
                 testing::Throws<Fault>(testing::Field(&Fault::code, ErrorCode::file_not_found)));
     // What the station did before it stopped is whole, and none of what it would have done is half there.
     TestStation next(copy.path());
     EXPECT_THAT(audit(next.station), testing::IsEmpty());
+}
+
+TEST_F(CopiedCompany, AFileThatOthersReferToIsNeverMadeAfresh) {
+    for (const std::string name : {"SYSPARAM.RND", "ARINDEX.RND", "GLINDEX.RND", "INDEX.RND", "IVTOP.RND"}) {
+        const TemporaryFolder books;
+        std::filesystem::copy(copy.path(), books.path());
+        std::filesystem::remove(books.path() / name);
+        const auto before = data_files(books);
+
+        TestStation clerk(books.path());
+        EXPECT_THAT([&] { post_in(clerk, books); },
+                    testing::Throws<Fault>(testing::AllOf(
+                        testing::Field(&Fault::code, ErrorCode::file_not_found),
+                        testing::Property(&Fault::what, testing::HasSubstr(name + " is missing")))));
+        EXPECT_EQ(data_files(books), before) << name;
+    }
+}
+
+TEST_F(SampleTest, ACompanyFoundedInASharedFolderLetsItsOtherUsersIn) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder shared;
+    chmod(shared.path().c_str(), 02775);
+    const mode_t own_mask = umask(077);
+    TestStation founder(shared.path());
+    founder.play({exit_from_menu}, [&] {
+        suite::run_station(founder.station, suite::prepare_startup(suite::sample_texts(shared.path()), {}),
+                           programs);
+    });
+    umask(own_mask);
+    for (const auto& file : fs::directory_iterator(shared.path())) {
+        if (!file.is_regular_file()) continue;
+        EXPECT_EQ(file.status().permissions() & fs::perms::all, fs::perms(0664)) << file.path().filename();
+    }
+    EXPECT_TRUE(fs::exists(shared.path() / "IVTOP.RND"));
+    EXPECT_THAT(audit(founder.station), testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <random>
 
 #include "platform/files/held_writes.h"
@@ -21,6 +23,35 @@ TEST_F(RecordFiles, AMissingFileIsCreatedAndReadsAsZeros) {
     EXPECT_TRUE(file.empty());
     EXPECT_EQ(file.read_as<Note>(7).text.view(), std::string(6, '\0'));
     EXPECT_THAT([&] { file.read_as<Note>(0); }, FailsWith(ErrorCode::damaged_file, "A.RND"));
+}
+
+TEST_F(RecordFiles, AFileThatMustBeThereIsNeverCreatedOnItsOwn) {
+    EXPECT_THAT([&] { station.files.open_existing("A.RND", sizeof(Note)); },
+                FailsWith(ErrorCode::file_not_found, "A.RND is missing"));
+    EXPECT_FALSE(station.files.exists("A.RND"));
+    folder.write("B.RND", "kept");
+    station.files.create({"A.RND", "B.RND"});
+    EXPECT_TRUE(station.files.open_existing("A.RND", sizeof(Note)).empty());
+    EXPECT_EQ(folder.read("B.RND"), "kept");
+}
+
+TEST_F(RecordFiles, ANewFileIsSharedAsItsFolderIsWhateverTheUsersMask) {
+    namespace fs = std::filesystem;
+    const auto permissions_of = [](const fs::path& path) {
+        return static_cast<int>(fs::status(path).permissions() & fs::perms::all);
+    };
+    const mode_t own_mask = umask(077);
+    for (const int folder_mode : {02775, 0755, 0700}) {
+        const TemporaryFolder shared;
+        chmod(shared.path().c_str(), folder_mode);
+        FileStation user(shared);
+        user.add("A.RND", "opened");
+        user.files.create({"B.RND"});
+        for (const char* name : {"A.RND", "B.RND", UpdateLog::name})
+            EXPECT_EQ(permissions_of(shared.path() / name), folder_mode & 0666)
+                << std::oct << folder_mode << " " << name;
+    }
+    umask(own_mask);
 }
 
 TEST_F(RecordFiles, EverySpellingOfAPathIsTheSameFileAndNoneLeavesTheFolder) {

@@ -112,13 +112,14 @@ TEST_P(Recovery, ADeathAtAnyChangeAndAnotherInRecoveryLeaveAllOrNothing) {
                 FileStation rescuer(scene.folder);
                 rescuer.disk.die_after(rescuer_changes);
                 try {
-                    rescuer.files.recover();
+                    rescuer.files.discard_leftover_replacements();
                     break;
                 } catch (const Fault& fault) {
                     ASSERT_TRUE(rescuer.disk.failure_reached()) << fault.what();
                 }
             }
             EXPECT_EQ(books(survivor), expected);
+            EXPECT_FALSE(scene.folder.has("A.NEW") || scene.folder.has("B.NEW"));
         }
     }
 }
@@ -143,6 +144,7 @@ TEST_P(Recovery, APowerFailureAtAnyChangeLosesNoCommittedUpdate) {
                 [&](const std::string& name) { return contains(name, lucky_files); });
 
             FileStation next(scene.folder);
+            next.files.discard_leftover_replacements();
             EXPECT_THAT(books(next),
                         testing::AnyOf(GetParam().result, committed ? GetParam().result : untouched));
         }
@@ -155,6 +157,37 @@ TEST(Log, TheLeftoverOfADeadRebuildIsNotCarriedIntoTheNext) {
     rebuild(*scene.worker);
     EXPECT_EQ(books(*scene.worker), "new a|new b|heads");
     EXPECT_EQ(scene.worker->open("A.RND").length(), 2);
+}
+
+TEST(Log, TheLeftoverOfAStoppedRebuildGoesAtTheNextStartUnlessItIsInHand) {
+    Scene scene;
+    scene.worker.reset();
+    scene.folder.write("A.NEW", "half");
+    scene.folder.write("B.NEW", "half");
+    {
+        FileStation builder(scene.folder);
+        const Update rebuilding(builder.files, {sole_use(builder.open("B.RND"))});
+        FileStation reader(scene.folder);
+        reader.open("A.RND");
+
+        FileStation next(scene.folder);
+        next.files.discard_leftover_replacements();
+        EXPECT_FALSE(scene.folder.has("A.NEW"));
+        EXPECT_TRUE(scene.folder.has("B.NEW"));
+    }
+    FileStation after(scene.folder);
+    EXPECT_EQ(books(after), untouched);
+}
+
+TEST(Log, AFullDiskWhileItIsEmptiedSaysThatTheWorkIsSaved) {
+    Scene scene;
+    scene.disk.fail_after(0);
+    EXPECT_THAT([&] { scene.worker->files.empty_log(); },
+                FailsWith(ErrorCode::disk_full, "The work is saved and will be completed."));
+    scene.disk.repair();
+    scene.worker.reset();
+    FileStation next(scene.folder);
+    EXPECT_EQ(books(next), untouched);
 }
 
 TEST(Log, IsEmptiedWhenLargeAndAtExit) {

@@ -1,3 +1,4 @@
+#include "records/company_files.h"
 #include "records/customers/customer_type.h"
 #include "records/customers/sales_rep.h"
 #include "records/customers/terms.h"
@@ -113,6 +114,7 @@ void add_ledger(Company& company) {
 }  // namespace
 
 Company::Company(Station& station) : station_(station) {
+    create_data_files(station, company_files);
     set_divisions(
         {{"01", "Head Office", 8, 7, "01", "Counter", "N"}, {"02", "Western", 6, 7, "01", "Counter", "N"}});
     add_tables(*this);
