@@ -102,6 +102,8 @@ bool holds_something(const std::filesystem::path& file) {
 }
 
 void lead_to_named_file(Station& station) {
+    // The station's last report is not in use by another, and its name may be chosen again.
+    station.printer.close_file();
     const SavedScreen covered(station.screen, whole_row(file_prompt_at.row));
     while (true) {
         blank_file_prompt(station);

@@ -19,10 +19,14 @@ void Printer::use_port(std::string_view port, Caller caller) {
     port_ = port;
 }
 
-void Printer::use_file(const std::filesystem::path& file, Caller caller) {
+void Printer::close_file(Caller caller) {
     deliver(caller);
-    // Closed first, since it may be the one that is made anew.
     report_file_.reset();
+}
+
+void Printer::use_file(const std::filesystem::path& file, Caller caller) {
+    // Closed first, since it may be the one that is made anew.
+    close_file(caller);
     report_file_ = create_report_file(file, caller);
 }
 

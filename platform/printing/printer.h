@@ -27,6 +27,10 @@ public:
     /// the trap, when it cannot be made.
     void use_file(const std::filesystem::path& file, Caller caller = Caller::current());
 
+    /// Output in hand is delivered, and later output goes to the port again. The report file, if any, is
+    /// closed.
+    void close_file(Caller caller = Caller::current());
+
     /// A backspace (code 8) moves the head left, every other byte right. Lines never wrap.
     void print(std::string_view text, Caller caller = Caller::current());
 

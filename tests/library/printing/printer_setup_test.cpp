@@ -222,6 +222,15 @@ TEST_F(DutyRebatesSetup, AsksForANameUntilAReportFileIsOpen) {
     EXPECT_TRUE(ports.jobs.empty());
 }
 
+TEST_F(DutyRebatesSetup, TheSameNameServesOneListingAfterAnother) {
+    ready(choose("oy") + Script{{"File name", "duty.txt\r"}, {"Reset to", " "}});
+    print_a_page();
+    ready(choose("oy") +
+          Script{{"File name", "\r"}, {"File 'duty.txt' exists, delete it", "y"}, {"Reset to", " "}});
+    print_a_page();
+    EXPECT_EQ(folder.read("duty.txt"), "Report\r\n\x1A\r\n");
+}
+
 TEST_F(DutyRebatesSetup, NeverReplacesTheCompanysFilesNorAFileInUse) {
     const TemporaryFolder elsewhere;
     for (const std::string name : {"IVTOP.RND", "IVTOP.NEW", "UPDATES.LOG", "printed/LPT1-000001.prn"}) {
