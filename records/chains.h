@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/files/counted_file.h"
+#include "platform/promise.h"
 
 namespace torvanek {
 
@@ -21,6 +22,8 @@ template <class Record, class Header, class Link>
             first = record;
         } else {
             Record before = file.read(last);
+            // The walk stops at a link that leads nowhere, and each record added since links nowhere.
+            check_promise(before.*next <= 0, "A chain grows only from its last record.");
             before.*next = record;
             file.write(last, before);
         }

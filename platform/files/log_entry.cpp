@@ -84,6 +84,10 @@ std::size_t encoded_size(const LogEntry& entry) {
 
 }  // namespace
 
+bool LogEntry::Write::operator==(const Write& other) const {
+    return file == other.file && offset == other.offset && std::ranges::equal(bytes, other.bytes);
+}
+
 std::vector<std::byte> encode_done_mark(Offset done_end) {
     Writer mark;
     mark.number(done_end);

@@ -23,10 +23,15 @@ struct LogEntry {
         std::string_view file;
         Offset offset = 0;
         std::span<const std::byte> bytes;
+
+        /// The same file, offset and bytes, wherever the bytes are kept.
+        bool operator==(const Write& other) const;
     };
     struct Rename {
         std::string_view from;
         std::string_view to;
+
+        bool operator==(const Rename&) const = default;
     };
 
     /// A file that the update writes, and its length before. A file that is shorter is not the one that the
@@ -34,6 +39,8 @@ struct LogEntry {
     struct File {
         std::string_view name;
         Offset length = 0;
+
+        bool operator==(const File&) const = default;
     };
 
     /// The inode number of the data folder, which no other folder has, not even a copy of this one.
@@ -41,6 +48,8 @@ struct LogEntry {
     std::vector<File> files;
     std::vector<Write> writes;
     std::vector<Rename> renames;
+
+    bool operator==(const LogEntry&) const = default;
 };
 
 constexpr Offset done_mark_size = 16;

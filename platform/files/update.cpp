@@ -3,9 +3,28 @@
 #include <algorithm>
 
 #include "platform/files/open_file.h"
+#include "platform/promise.h"
 #include "platform/signals.h"
 
 namespace torvanek {
+namespace {
+
+void check_write_order(const LogEntry& entry) {
+    enum Stage { appended, counts, links };
+    Stage reached = appended;
+    for (const auto& write : entry.writes) {
+        // A file's appended records begin at its length before.
+        const auto file = std::find_if(entry.files.begin(), entry.files.end(),
+                                       [&](const LogEntry::File& file) { return file.name == write.file; });
+        check_promise(file != entry.files.end(), "An update writes only the files that it names.");
+        const Stage stage = write.offset == 0 ? counts : write.offset >= file->length ? appended : links;
+        check_promise(stage >= reached,
+                      "An update writes the appended records, then record 1 of each file, then the rest.");
+        reached = stage;
+    }
+}
+
+}  // namespace
 
 Lock record_lock(const RecordFile& file, RecordNumber record) {
     if (record < 1) file.damaged("a link leads to record " + std::to_string(record));
@@ -135,6 +154,7 @@ LogEntry Update::prepare_entry() const {
     }
     entry.writes.insert(entry.writes.end(), headers.begin(), headers.end());
     entry.writes.insert(entry.writes.end(), rewritten.begin(), rewritten.end());
+    check_write_order(entry);
 
     for (const auto& [old_file, new_file] : replacements_) {
         new_file->on_disk().flush();

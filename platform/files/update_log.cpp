@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/files/attempts.h"
+#include "platform/promise.h"
 #include "platform/signals.h"
 
 namespace torvanek {
@@ -215,6 +216,7 @@ Offset UpdateLog::replay(Offset start) const {
 
 Offset UpdateLog::append(Offset end, const LogEntry& entry) const {
     const std::vector<std::byte> bytes = encode_entry(entry);
+    check_promise(decode_entry(bytes) == entry, "A log entry reads back as it was written.");
     bool whole = false;
     try {
         file_->write(end, bytes);
