@@ -88,6 +88,12 @@ struct RecordingDisk final : SystemDisk {
     std::vector<Write> writes;
 };
 
+/// Posting makes the files of a new period or year.
+Disk::Result open_or_create(SystemDisk& disk, const std::filesystem::path& path) {
+    const Disk::Result file = disk.open(path, Opening::only_existing);
+    return file >= 0 ? file : disk.open(path, Opening::only_new);
+}
+
 /// Writes what posting writes to the data files, with one flush for each document and no other work.
 Cost write_the_same_bytes(OpenOrders& open) {
     RecordingDisk recording;
@@ -104,7 +110,7 @@ Cost write_the_same_bytes(OpenOrders& open) {
     std::map<std::string, int> files;
     for (const auto& write : recording.writes) {
         if (!files.contains(write.file))
-            files[write.file] = static_cast<int>(disk.open(copy.path() / write.file, Opening::only_existing));
+            files[write.file] = static_cast<int>(open_or_create(disk, copy.path() / write.file));
     }
     const Cost cost = timed([&] {
         for (const auto& [name, offset, bytes] : recording.writes) {
