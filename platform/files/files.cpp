@@ -144,6 +144,8 @@ void Files::discard_if_left_over(const std::string& name) {
         if (fault.code == ErrorCode::file_not_found) return;
         throw;
     }
+    // A work file that a program names so has no file beside it, and holds no lock while it is in use.
+    if (held.size() < 2) return;
     // Its builder may have logged the renames just before it stopped.
     log_.recover();
     folder_.discard(name);

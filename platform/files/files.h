@@ -104,7 +104,8 @@ public:
     void empty_log(Caller caller = Caller::current());
 
     /// Deletes each `.NEW` file that the replacement of a file left when its station stopped, unless a
-    /// station has that file or the new one open. Every station start does this.
+    /// station has that file or the new one open. A `.NEW` file with no file of its name beside it is a work
+    /// file, and stays. Every station start does this.
     void discard_leftover_replacements(Caller caller = Caller::current());
 
     /// Until this call a file counts as open, and no other station can replace it. The menu does this.

@@ -164,6 +164,7 @@ TEST(Log, TheLeftoverOfAStoppedRebuildGoesAtTheNextStartUnlessItIsInHand) {
     scene.worker.reset();
     scene.folder.write("A.NEW", "half");
     scene.folder.write("B.NEW", "half");
+    scene.folder.write("WORK.NEW", "in use");
     {
         FileStation builder(scene.folder);
         const Update rebuilding(builder.files, {sole_use(builder.open("B.RND"))});
@@ -174,6 +175,7 @@ TEST(Log, TheLeftoverOfAStoppedRebuildGoesAtTheNextStartUnlessItIsInHand) {
         next.files.discard_leftover_replacements();
         EXPECT_FALSE(scene.folder.has("A.NEW"));
         EXPECT_TRUE(scene.folder.has("B.NEW"));
+        EXPECT_EQ(scene.folder.read("WORK.NEW"), "in use");
     }
     FileStation after(scene.folder);
     EXPECT_EQ(books(after), untouched);
