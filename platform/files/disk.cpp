@@ -121,10 +121,13 @@ Disk::Result SystemDisk::flush(int file) {
 
 void SystemDisk::copy_access(int model, int file) {
     struct stat status = {};
-    if (fstat(model, &status) < 0) return;
+    struct stat own = {};
+    if (fstat(model, &status) < 0 || fstat(file, &own) < 0) return;
     constexpr auto same_owner = static_cast<uid_t>(-1);
     if (fchown(file, status.st_uid, status.st_gid) < 0) std::ignore = fchown(file, same_owner, status.st_gid);
-    fchmod(file, status.st_mode & read_and_write_for_all);
+    // A folder can be entered as its model can, and hands its group on to what is made in it.
+    constexpr mode_t folder_access = read_and_write_for_all | S_IXUSR | S_IXGRP | S_IXOTH | S_ISGID;
+    fchmod(file, status.st_mode & (S_ISDIR(own.st_mode) ? folder_access : read_and_write_for_all));
 }
 
 Disk::Result SystemDisk::lock(int file, ByteRange range, LockKind kind) {

@@ -56,7 +56,8 @@ public:
     virtual Result flush(int file) = 0;
 
     /// Gives `file` the owner and group of `model`, a file or a folder, and its permissions to read and
-    /// write, as far as this user may.
+    /// write, as far as this user may. A folder `file` takes those to enter it, and the passing on of its
+    /// group, as well.
     virtual void copy_access(int model, int file) = 0;
 
     /// Never waits: gives 1 when the range is now locked as asked, 0 when another holder is in the way.

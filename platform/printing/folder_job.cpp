@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <system_error>
 
+#include "platform/files/disk.h"
 #include "platform/printing/job_file.h"
 #include "platform/printing/port_jobs.h"
 #include "platform/text.h"
@@ -46,13 +48,33 @@ bool give_name(const fs::path& file, const fs::path& name) {
     return true;
 }
 
+/// Gives a new file or folder the group and the sharing of the folder that it is in, whoever makes it.
+void share_as(const fs::path& folder, const JobFile& made) noexcept {
+    try {
+        const JobFile model(folder.empty() ? "." : folder, O_PATH | O_DIRECTORY);
+        SystemDisk().copy_access(model.descriptor(), made.descriptor());
+    } catch (const std::system_error&) {
+        // A folder that cannot be looked at leaves what is made the user's own, and the job goes on.
+    }
+}
+
+/// Makes the folders of `folder` that are missing, each shared as the one that holds it.
+void make_folder(const fs::path& folder) {
+    if (folder.empty() || fs::exists(folder)) return;
+    make_folder(folder.parent_path());
+    // When it is not made here, another station was quicker.
+    if (fs::create_directory(folder)) share_as(folder.parent_path(), JobFile(folder, O_RDONLY | O_DIRECTORY));
+}
+
 class FolderJob final : public PrintJob {
 public:
     FolderJob(const PortSetting& setting, const fs::path& folder)
         : setting_(setting),
           folder_(folder),
           draft_(hidden_job_name(folder)),
-          file_(draft_, O_WRONLY | O_CREAT | O_EXCL) {}
+          file_(draft_, O_WRONLY | O_CREAT | O_EXCL) {
+        share_as(folder_, file_);
+    }
 
     ~FolderJob() override { unlink(draft_.c_str()); }
 
@@ -98,7 +120,7 @@ bool is_job_file_name(std::string_view name) {
 std::unique_ptr<PrintJob> begin_folder_job(const PortSetting& setting, Caller caller) {
     return setting.attempt(caller, [&] {
         const fs::path folder = setting.company_folder / setting.target;
-        fs::create_directories(folder);
+        make_folder(folder);
         return std::make_unique<FolderJob>(setting, folder);
     });
 }

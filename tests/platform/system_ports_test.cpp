@@ -1,5 +1,7 @@
 #include "platform/printing/system_ports.h"
 
+#include <sys/stat.h>
+
 #include <set>
 #include <thread>
 
@@ -32,6 +34,23 @@ TEST_F(PortsOfACompany, AFolderNumbersTheJobsOfEachPortAfterTheHighest) {
     EXPECT_EQ(job("forms/new", "three", "COM1")->deliver(here), "printed/COM1-000001.prn");
     EXPECT_EQ(job("forms/new", "four")->deliver(here), "forms/new/LPT1-000001.prn");
     EXPECT_EQ(company.read("printed/LPT1-000042.prn"), "two");
+}
+
+TEST_F(PortsOfACompany, TheJobsOfAPortAreSharedAsTheCompanyFolderIsWhateverTheUsersMask) {
+    namespace fs = std::filesystem;
+    const auto permissions_of = [&](const char* name) {
+        return static_cast<int>(fs::status(company.path() / name).permissions() &
+                                (fs::perms::all | fs::perms::set_gid));
+    };
+    const mode_t own_mask = umask(077);
+    chmod(company.path().c_str(), 02775);
+    EXPECT_EQ(job("", "one")->deliver(here), "printed/LPT1-000001.prn");
+    EXPECT_EQ(job("forms/new", "two")->deliver(here), "forms/new/LPT1-000001.prn");
+    umask(own_mask);
+    for (const char* folder : {"printed", "forms", "forms/new"})
+        EXPECT_EQ(permissions_of(folder), 02775) << folder;
+    for (const char* file : {"printed/LPT1-000001.prn", "forms/new/LPT1-000001.prn"})
+        EXPECT_EQ(permissions_of(file), 0664) << file;
 }
 
 TEST_F(PortsOfACompany, AnAbandonedJobLeavesNothing) {
