@@ -39,3 +39,14 @@ build() (
 source_files() {
     find "$root" \( -path "$root/build" -o -path "$root/.*" \) -prune -o \( -name '*.h' -o -name '*.cpp' \) -print0
 }
+
+# Holds the product's sources, and the headers that they include, to the settings in .clang-tidy. It reads the
+# compile commands of the release build, which has no precompiled headers; clang 14 cannot read <source_location>.
+check_style() (
+    cd "$root"
+    [[ -f build/release/build.ninja ]] || cmake --preset release >/dev/null
+    local folders="platform|library|records|dialogs|order_header|order_lines|posting|documents|reports|pricing"
+    echo "clang-tidy ..." >&2
+    run-clang-tidy-16 -quiet -p build/release -j "$(nproc)" "^$root/($folders|utilities|suite)/" 2>&1 |
+        { grep -v -E '^(clang-tidy-16 |[0-9]+ warnings? (and [0-9]+ errors? )?generated|Suppressed [0-9]+ warnings|Use -header-filter|Enabled checks:|Running clang-tidy)' || true; }
+)
