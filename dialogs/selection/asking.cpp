@@ -53,10 +53,10 @@ SelectionField followed_by(SelectionField field, std::function<void()> action) {
 std::vector<SelectionField> fields_of(std::vector<SelectionRow> rows) {
     std::vector<SelectionField> fields;
     for (SelectionRow& row : rows) {
-        SelectionField field = row.when
-                                   ? only_if(std::move(row.when), std::move(row.ask), std::move(row.skipped))
-                                   : std::move(row.ask);
-        fields.push_back(row.then ? followed_by(std::move(field), std::move(row.then)) : std::move(field));
+        SelectionField field = std::move(row.ask);
+        if (row.when) field = only_if(std::move(row.when), std::move(field), std::move(row.skipped));
+        if (row.then) field = followed_by(std::move(field), std::move(row.then));
+        fields.push_back(std::move(field));
     }
     return fields;
 }

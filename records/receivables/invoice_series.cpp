@@ -49,7 +49,8 @@ bool InvoiceNumbersOnFile::has(int number) const {
 int next_free_number(const ARINVNUM& arinvnum, const InvoiceSeries& series,
                      const InvoiceNumbersOnFile& on_file, Caller caller) {
     const float stored = series.next_invoice_number.value();
-    if (!(stored >= 0 && stored <= number_limit && stored == std::trunc(stored))) {
+    const bool whole_in_range = stored >= 0 && stored <= number_limit && stored == std::trunc(stored);
+    if (!whole_in_range) {
         arinvnum.damaged("a series' next invoice number is " + trim(number_text(stored)), caller);
     }
     // The documents file holds far fewer invoices than the series has numbers, so this ends.
