@@ -31,6 +31,7 @@ RecordFile open_or_create_data_file(Station& station, std::string_view name, int
 
 void create_data_files(Station& station, const std::vector<std::string_view>& names, Caller caller) {
     std::vector<std::string> paths;
+    paths.reserve(names.size());
     for (const std::string_view name : names) paths.push_back(FNRNDPATH(station.shared, name));
     station.files.create(paths, caller);
 }
