@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 
 namespace torvanek {
 namespace {
@@ -23,7 +24,11 @@ NumberBytes bytes_of(Number number) {
 /// Missing bytes count as zero.
 Number number_at(Bytes bytes) {
     NumberBytes number{};
-    std::copy_n(bytes.begin(), std::min(bytes.size(), number.size()), number.begin());
+    // A copy of a fixed length is a single load.
+    if (bytes.size() >= number.size())
+        std::copy_n(bytes.begin(), number.size(), number.begin());
+    else
+        std::copy(bytes.begin(), bytes.end(), number.begin());
     return std::bit_cast<Number>(in_log_order(number));
 }
 
@@ -45,10 +50,7 @@ struct Writer {
         number(run.size());
         raw(run);
     }
-    void raw(Bytes more) {
-        bytes.resize(bytes.size() + more.size());
-        std::copy(more.begin(), more.end(), bytes.end() - std::ssize(more));
-    }
+    void raw(Bytes more) { bytes.insert(bytes.end(), more.begin(), more.end()); }
 
     std::vector<std::byte> bytes;
 };
@@ -85,7 +87,8 @@ std::size_t encoded_size(const LogEntry& entry) {
 }  // namespace
 
 bool LogEntry::Write::operator==(const Write& other) const {
-    return file == other.file && offset == other.offset && std::ranges::equal(bytes, other.bytes);
+    return file == other.file && offset == other.offset && bytes.size() == other.bytes.size() &&
+           (bytes.empty() || std::memcmp(bytes.data(), other.bytes.data(), bytes.size()) == 0);
 }
 
 std::vector<std::byte> encode_done_mark(Offset done_end) {
