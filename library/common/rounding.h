@@ -15,6 +15,7 @@ double FNROUND(double x, int decimals);
 inline double cents(double amount) {
     return FNROUND(amount, 2);
 }
+
 float FNROUND4(float x);
 float FNROUNDWHOLE(float x);
 

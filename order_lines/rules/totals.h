@@ -19,8 +19,8 @@ struct TotalsRules {
 };
 
 /// The lines' totals as line entry shows and saves them; before the overall discount. The amount is kept to
-/// the cent and the taxes to four decimals: posting takes the taxes from the header and rounds them to the
-/// cent only after the overall discount.
+/// the cent, the second tax to four decimals and the first tax not rounded: posting takes the taxes from the
+/// header and rounds them to the cent only after the overall discount.
 struct EntryLineTotals {
     double amount = 0;
     double tax1 = 0;

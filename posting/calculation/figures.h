@@ -97,8 +97,9 @@ struct Distribution {
     double exchange_total = 0;
 };
 
-/// Every sum to the cent, since it is booked; batch posting keeps the lines' amounts to four decimals until
-/// the overall discount. The lines' taxes are line entry's, rounded once the discount is applied.
+/// The document's totals to the cent, since they are booked; batch posting keeps the lines' amounts to four
+/// decimals until the overall discount. The lines' taxes are line entry's, rounded once the discount is
+/// applied. The commission is summed as it comes, not rounded.
 struct Figures {
     Factors factors;
     PostingLineTotals lines;

@@ -96,9 +96,9 @@ struct DocumentHeader {
     Text<6> cheque_number;
     std::array<ChargeLine, 3> charge_lines{ChargeLine::blank(), ChargeLine::blank(), ChargeLine::blank()};
 
-    // The totals. Line entry (`OELN`) keeps taxes to four decimals until posting; posting (`OEPS`, `OEPB`)
-    // puts whole cents on the invoice. Order header entry clears posting's from a back order that still holds
-    // its invoice's.
+    // The totals. Line entry (`OELN`) leaves the taxes finer than the cent; posting (`OEPS`, `OEPB`) puts
+    // whole cents on the invoice, but for batch posting's `lines_subtotal`. Order header entry clears
+    // posting's from a back order that still holds its invoice's.
 
     /// Posting: the lines before the overall discount; the sum to the cent at each line (batch posting: to
     /// four decimals).
