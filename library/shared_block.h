@@ -20,6 +20,9 @@ struct DivisionRecord {
     /// "Y": one tax is charged on the amount plus the other tax.
     Text<1> tax_on_tax;
     Reserved<2> reserved;
+
+    /// Only "Y" says so: a blank flag charges each tax on the amount alone, on every screen and form.
+    bool charges_tax_on_tax() const { return tax_on_tax == "Y"; }
 };
 static_assert(sizeof(DivisionRecord) == 73);
 

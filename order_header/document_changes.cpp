@@ -80,7 +80,7 @@ DocumentHeader empty_document(const SHAREDBLOCK& shared, int number) {
 
 bool taxes_tax(const SHAREDBLOCK& shared, const DocumentHeader& header) {
     const DivisionRecord* division = find_division(shared, header.division, header.profit_center);
-    return division != nullptr && division->tax_on_tax == "Y";
+    return division != nullptr && division->charges_tax_on_tax();
 }
 
 /// Whether the lines must be entered again: their taxes, commission or stock would be wrong as they stand.

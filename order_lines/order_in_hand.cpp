@@ -75,7 +75,7 @@ TotalsRules OrderInHand::totals_rules(const DocumentHeader& as_of) const {
     const bool on_margin = commission_method == amount_or_margin_method && firm.method_7_is_percentage;
     return {.credit_note = credit_note,
             .country_code = station.shared.country_code,
-            .tax_on_tax = division != nullptr && division->tax_on_tax == "Y",
+            .tax_on_tax = division != nullptr && division->charges_tax_on_tax(),
             .commission = on_margin ? CommissionBasis::margin : commission_basis(commission_method)};
 }
 

@@ -53,7 +53,7 @@ Sale read_sale(const Books& books, const Document& document, const Answers& answ
               .commission_rows = commission_rows(books.arsalrep, header.salesrep_code),
               .country_code = shared.country_code,
               .exchange_rate = shared.exchange_rate,
-              .tax_on_tax = division != nullptr && division->tax_on_tax == "Y",
+              .tax_on_tax = division != nullptr && division->charges_tax_on_tax(),
               .method_7_is_percentage = firm_of(shared).method_7_is_percentage};
 
     const Text<2> location = books.items.stock_location(header.division);

@@ -27,7 +27,7 @@ std::string division_name(const SHAREDBLOCK& shared, const DocumentHeader& order
 
 bool has_tax_on_tax(const SHAREDBLOCK& shared, const DocumentHeader& order) {
     const DivisionRecord* division = find_division(shared, order.division, order.profit_center);
-    return shared.country_code != "U" && division != nullptr && division->tax_on_tax != "N";
+    return shared.country_code != "U" && division != nullptr && division->charges_tax_on_tax();
 }
 
 class PackingSlip final : Slip {

@@ -80,6 +80,16 @@ TEST_F(PackingSlips, AConfirmationAddsUpToItsTotal) {
                                                  {23, "Thank you"}}));
 }
 
+TEST_F(PackingSlips, OnlyAFlagOfYChargesTheFirstTaxOnTheSecond) {
+    set_layout(Form::packing_slip, layout);
+    // 8% of the freight of 10.00, or of 10.70 with its 7% GST.
+    for (const auto& [flag, tax1] : {std::pair{"Y", "0.86"}, {"N", "0.80"}, {" ", "0.80"}}) {
+        company.set_divisions({{"01", "Head Office", 8, 7, "01", "Counter", flag}});
+        const auto order = company.order("DEPOT", {{.description = "Note"}}, add_freight);
+        EXPECT_EQ(lay_out(print(order, "C")).at(11), amount("Provincial Sales Tax", tax1)) << "flag " << flag;
+    }
+}
+
 TEST_F(PackingSlips, ASecondPageAndAPlacedTotal) {
     layout.detail_line_count = 2;
     layout.total = {12, 40};
