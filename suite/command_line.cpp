@@ -8,7 +8,8 @@
 namespace torvanek::suite {
 namespace {
 
-constexpr int name_width = 26;
+/// The longest setting name, printer_condensed_title_off, and two blanks.
+constexpr int name_width = 29;
 
 std::string usage_line(std::string_view name, std::string_view meaning) {
     return "  " + std::string(name) + blanks(name_width - length_of(name)) + std::string(meaning) + "\n";

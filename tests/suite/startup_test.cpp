@@ -1,4 +1,7 @@
+#include <sstream>
+
 #include "suite/bad_input.h"
+#include "suite/command_line.h"
 #include "tests/support/sample_station.h"
 
 namespace torvanek::suite {
@@ -80,6 +83,14 @@ TEST_F(Starting, BadOptionsAreRefusedWithTheReason) {
     };
     for (const auto& [options, reason] : cases) {
         EXPECT_THAT(refusal_of([&] { startup(options); }), HasSubstr(reason));
+    }
+}
+
+TEST(Usage, EveryNameStandsApartFromItsMeaning) {
+    std::istringstream text(usage());
+    for (std::string line; std::getline(text, line);) {
+        if (!line.starts_with("  ")) continue;
+        EXPECT_THAT(line.substr(2), testing::ContainsRegex("^[^ ]+( [A-Z=]+)?  ")) << line;
     }
 }
 
