@@ -13,54 +13,80 @@ namespace {
 
 /// A magnitude as decimal digits, the point standing behind the first `point` of them.
 struct Decimal {
-    std::string digits;
+    std::array<char, 32> digits{};
+    int length = 0;
     int point = 0;
 
-    /// The digits from place `first` up to `last`, with zeros beyond either end.
-    std::string between(int first, int last) const {
-        std::string text;
-        for (int i = first; i < last; ++i) text += i >= 0 && i < length_of(digits) ? digits[i] : '0';
-        return text;
+    bool empty() const { return length == 0; }
+
+    /// Appends the digits from place `first` up to `last`, with zeros beyond either end.
+    void append_between(std::string& text, int first, int last) const {
+        for (int at = first; at < last;) {
+            const bool inside = at >= 0 && at < length;
+            const int next = inside ? std::min(length, last) : at < 0 ? std::min(0, last) : last;
+            if (inside) {
+                text.append(&digits[at], next - at);
+            } else {
+                text.append(next - at, '0');
+            }
+            at = next;
+        }
     }
 };
+
+/// The digits of `text`, which to_chars wrote in scientific form, without trailing zeros.
+Decimal from_scientific(std::string_view text) {
+    Decimal number;
+    const auto exponent = text.find('e');
+    for (char digit : text.substr(0, exponent)) {
+        if (digit != '.') number.digits[number.length++] = digit;
+    }
+    while (number.length > 0 && number.digits[number.length - 1] == '0') --number.length;
+    const bool below_one = text[exponent + 1] == '-';
+    int power = 0;
+    std::from_chars(text.data() + exponent + 2, text.data() + text.size(), power);
+    number.point = (below_one ? -power : power) + 1;
+    return number;
+}
+
+/// `magnitude` to `digits` significant digits, in the scientific form of to_chars.
+std::string_view scientific(std::array<char, 32>& buffer, double magnitude, int digits) {
+    const char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                    std::chars_format::scientific, digits - 1)
+                          .ptr;
+    return {buffer.data(), end};
+}
 
 /// Without trailing zeros; no digits at all for zero.
 Decimal to_decimal(Figure figure) {
     if (figure.value == 0) return {};
     std::array<char, 32> buffer{};
-    const char* end = std::to_chars(buffer.begin(), buffer.end(), std::abs(figure.value),
-                                    std::chars_format::scientific, figure.digits - 1)
-                          .ptr;
-    const std::string text(buffer.cbegin(), end);
-    const auto exponent = text.find('e');
-    std::string digits = text[0] + text.substr(2, exponent - 2);
-    digits.erase(digits.find_last_not_of('0') + 1);
-    return {digits, std::stoi(text.substr(exponent + 1)) + 1};
+    return from_scientific(scientific(buffer, std::abs(figure.value), figure.digits));
 }
 
-/// A double that 15 digits identify shows no more: its sixteenth would turn 9.3 into 9.300000000000001.
-Figure without_stray_digit(Figure figure) {
+/// As `to_decimal`, except that a double that 15 digits identify shows no more: its sixteenth would turn
+/// 9.3 into 9.300000000000001.
+Decimal to_decimal_without_stray_digit(Figure figure) {
     constexpr int sure_digits = 15;
+    if (figure.digits <= sure_digits || figure.value == 0) return to_decimal(figure);
     std::array<char, 32> buffer{};
-    const char* end =
-        std::to_chars(buffer.begin(), buffer.end(), figure.value, std::chars_format::general, sure_digits)
-            .ptr;
+    const std::string_view sure = scientific(buffer, std::abs(figure.value), sure_digits);
     double read_back = 0;
-    std::from_chars(buffer.data(), end, read_back);
-    if (read_back == figure.value) figure.digits = std::min(figure.digits, sure_digits);
-    return figure;
+    std::from_chars(sure.data(), sure.data() + sure.size(), read_back);
+    return read_back == std::abs(figure.value) ? from_scientific(sure) : to_decimal(figure);
 }
 
 Decimal rounded(const Decimal& number, int decimals) {
     const int kept = number.point + decimals;
     if (kept < 0) return {};
-    if (kept >= length_of(number.digits)) return number;
-    Decimal result{number.digits.substr(0, kept), number.point};
-    if (number.digits[kept] < '5') return result.digits.empty() ? Decimal{} : result;
+    if (kept >= number.length) return number;
+    Decimal result = number;
+    result.length = kept;
+    if (number.digits[kept] < '5') return result.empty() ? Decimal{} : result;
 
-    result.digits.erase(result.digits.find_last_not_of('9') + 1);
-    if (result.digits.empty()) return {"1", number.point + 1};
-    ++result.digits.back();
+    while (result.length > 0 && result.digits[result.length - 1] == '9') --result.length;
+    if (result.empty()) return {.digits = {'1'}, .length = 1, .point = number.point + 1};
+    ++result.digits[result.length - 1];
     return result;
 }
 
@@ -90,20 +116,32 @@ std::optional<PictureField> leading_field(std::string_view pattern) {
     return field;
 }
 
-std::string fill(const PictureField& field, Figure figure) {
-    if (!std::isfinite(figure.value)) return right(blanks(field.width) + "%", field.width);
+/// Appends the field filled with `figure`.
+void fill(std::string& text, const PictureField& field, Figure figure) {
+    if (!std::isfinite(figure.value)) {
+        text += right(blanks(field.width) + "%", field.width);
+        return;
+    }
     const Decimal number = rounded(to_decimal(figure), field.decimals);
 
-    std::string whole = number.between(0, number.point);
+    std::string filled = figure.value < 0 && !number.empty() ? "-" : "";
+    if (field.floating_dollar) filled += '$';
+    const int whole_at = length_of(filled);
+    number.append_between(filled, 0, number.point);
     if (field.grouped) {
-        for (int at = length_of(whole) - 3; at > 0; at -= 3) whole.insert(at, 1, ',');
+        for (int at = length_of(filled) - 3; at > whole_at; at -= 3) filled.insert(at, 1, ',');
     }
-    std::string text = figure.value < 0 && !number.digits.empty() ? "-" : "";
-    if (field.floating_dollar) text += '$';
-    if (whole.empty() && (!field.has_point || length_of(text) < field.whole_columns)) whole = "0";
-    text += whole;
-    if (field.has_point) text += '.' + number.between(number.point, number.point + field.decimals);
-    return length_of(text) > field.width ? '%' + text : blanks(field.width - length_of(text)) + text;
+    if (length_of(filled) == whole_at && (!field.has_point || whole_at < field.whole_columns)) filled += '0';
+    if (field.has_point) {
+        filled += '.';
+        number.append_between(filled, number.point, number.point + field.decimals);
+    }
+    if (length_of(filled) > field.width) {
+        text += '%';
+    } else {
+        text.append(field.width - length_of(filled), ' ');
+    }
+    text += filled;
 }
 
 int limited(double whole) {
@@ -114,10 +152,15 @@ int limited(double whole) {
 
 std::string picture(std::string_view pattern, std::initializer_list<Figure> figures) {
     std::string text;
+    text.reserve(pattern.size());
     const Figure* figure = figures.begin();
     while (!pattern.empty()) {
         const auto field = figure == figures.end() ? std::nullopt : leading_field(pattern);
-        text += field ? fill(*field, *figure++) : std::string(1, pattern.front());
+        if (field) {
+            fill(text, *field, *figure++);
+        } else {
+            text += pattern.front();
+        }
         pattern.remove_prefix(field ? field->width : 1);
     }
     return text;
@@ -125,11 +168,15 @@ std::string picture(std::string_view pattern, std::initializer_list<Figure> figu
 
 std::string number_text(Figure figure) {
     if (!std::isfinite(figure.value)) return " %";
-    const Decimal number = to_decimal(without_stray_digit(figure));
-    if (number.digits.empty()) return " 0";
-    const std::string fraction = number.between(number.point, length_of(number.digits));
-    return (figure.value < 0 ? '-' : ' ') + number.between(0, number.point) +
-           (fraction.empty() ? "" : '.' + fraction);
+    const Decimal number = to_decimal_without_stray_digit(figure);
+    if (number.empty()) return " 0";
+    std::string text(1, figure.value < 0 ? '-' : ' ');
+    number.append_between(text, 0, number.point);
+    if (number.point < number.length) {
+        text += '.';
+        number.append_between(text, number.point, number.length);
+    }
+    return text;
 }
 
 double value_of(std::string_view text) {
