@@ -2,6 +2,7 @@
 
 #include "library/common/rounding.h"
 #include "platform/files/update.h"
+#include "records/prices/blocks.h"
 #include "records/wildcards.h"
 
 namespace torvanek::pricing {
@@ -27,13 +28,24 @@ void adjust_prices(Station& station, const Adjustment& adjustment,
                    const std::function<void(const SpecialPrice&, double new_price)>& show) {
     const IVSPCUST ivspcust(station);
     Update update(station.files, {ivspcust});
-    for (auto [record, row] : ivspcust.all()) {
-        if (!adjustment.selects(row)) continue;
+    const auto adjust = [&](SpecialPrice& row) {
+        if (!adjustment.selects(row)) return false;
         const double new_price = adjusted_price(row.special_price, adjustment.change);
         show(row, new_price);
         row.special_price = new_price;
-        ivspcust.write(record, row);
-    }
+        return true;
+    };
+    for_each_block(ivspcust, [&](RecordNumber first, std::span<SpecialPrice> rows) {
+        // Each run of adjusted rows goes back in one write.
+        std::size_t run = 0;
+        for (std::size_t at = 0; at <= rows.size(); ++at) {
+            if (at < rows.size() && adjust(rows[at])) continue;
+            if (at > run)
+                ivspcust.write_bytes(first + static_cast<int>(run),
+                                     std::as_bytes(rows.subspan(run, at - run)));
+            run = at + 1;
+        }
+    });
     update.commit();
 }
 

@@ -6,6 +6,7 @@
 #include "library/dates/dates.h"
 #include "platform/number_text.h"
 #include "pricing/reports/report_parts.h"
+#include "records/prices/blocks.h"
 #include "records/prices/price_break.h"
 #include "reports/frame/report_frame.h"
 
@@ -57,14 +58,15 @@ std::vector<SortKey> SelectSpecialItemRecords(const IVSPITEM& ivspitem, const Br
                                               ItemFinder& find_item) {
     std::vector<SortKey> keys;
     int width = 0;
-    for (const auto& [record, row] : ivspitem.all()) {
-        if (row.is_free() || !selection.items.holds(row.item_code)) continue;
+    for_each_row(ivspitem, [&](const Numbered<PriceBreak>& numbered) {
+        const auto& [record, row] = numbered;
+        if (row.is_free() || !selection.items.holds(row.item_code)) return;
         std::string place = row.item_code.str();
         if (selection.by_bin())
             place.insert(0, find_item(row.item_code).value_or(ItemFacts{}).bin_location.view());
         width = length_of(place);
         keys.push_back({place + number_text(FNROUNDCVS(row.break_qty, 2)), record});
-    }
+    });
     if (!in_order(keys)) sort_breaks(keys, width);
     return keys;
 }

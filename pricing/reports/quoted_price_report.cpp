@@ -4,6 +4,7 @@
 #include "library/common/sorting.h"
 #include "platform/number_text.h"
 #include "pricing/reports/quoted_price_pages.h"
+#include "records/prices/blocks.h"
 #include "reports/frame/report_frame.h"
 
 namespace torvanek::pricing {
@@ -78,10 +79,10 @@ ReportOutcome report_quoted_prices(Station& station) {
     reports::show_sorting(station);
     ItemFinder find_item = item_finder(station);
     std::vector<SortKey> keys;
-    for (const auto& row : ivspcust.all()) {
+    for_each_row(ivspcust, [&](const Numbered<SpecialPrice>& row) {
         if (qualifies(row.fields, selection))
             keys.push_back({key_of(row, selection.order, find_item), row.record});
-    }
+    });
     if (!in_order(keys)) SPIHEAPS(keys, &SortKey::text);
     blank_row(station, reports::status_row);
 

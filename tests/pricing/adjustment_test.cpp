@@ -89,6 +89,19 @@ TEST_F(Adjusting, NothingChangesWithoutAnAmountOrAfterEsc) {
     EXPECT_THAT(stored_prices(), ElementsAre(7.2, 0, 2.025));
 }
 
+TEST_F(Adjusting, EachQuotedRowOfALongFileChangesOnce) {
+    std::vector<SpecialPrice> rows;
+    std::vector<double> expected = {9, 0, 3.25};
+    for (int row = 0; row < 1000; ++row) {
+        const double price = row % 7 < 2 ? 0 : row;
+        rows.push_back(quote("BOLT", price));
+        expected.push_back(price == 0 ? 0 : price + 1);
+    }
+    put_table(owner("CASH"), rows);
+    adjust({{"", enter(7) + "F1\r2Y"}});
+    EXPECT_EQ(stored_prices(), expected);
+}
+
 TEST_F(Adjusting, PricesAreNeverHalfAdjusted) {
     for (int changes = 0;; ++changes) {
         const double before = stored_prices()[0];
