@@ -180,6 +180,32 @@ constexpr HeaderField fields[] = {
      &Screen::show_bank, &Checks::bank_is_set_up},
 };
 
+constexpr bool is_on(const HeaderField& field, Documents own) {
+    return field.documents == both || field.documents == own;
+}
+
+constexpr int fields_in(int row, Documents own) {
+    int count = 0;
+    for (const HeaderField& field : fields) {
+        if (field.row == row && is_on(field, own)) ++count;
+    }
+    return count;
+}
+
+// Each row has one field on an order. A credit note lacks one only on a row between two that it has, since
+// the editing steps over a single such row.
+constexpr bool each_row_has_its_field() {
+    for (int row = number_row; row <= bank_row; ++row) {
+        if (fields_in(row, orders) != 1 || fields_in(row, credit_notes) > 1) return false;
+        const bool stepped_over = row > number_row && row < bank_row &&
+                                  fields_in(row - 1, credit_notes) == 1 &&
+                                  fields_in(row + 1, credit_notes) == 1;
+        if (fields_in(row, credit_notes) == 0 && !stepped_over) return false;
+    }
+    return true;
+}
+static_assert(each_row_has_its_field());
+
 std::optional<Answers> HeaderScreen::ask() {
     draw_frame();
     for (int row = number_row; row <= bank_row; ++row) show(row);
@@ -210,7 +236,7 @@ void HeaderScreen::draw_frame() {
 const HeaderField* HeaderScreen::field_at(int row) const {
     const Documents own = credit_ ? credit_notes : orders;
     for (const HeaderField& field : fields) {
-        if (field.row == row && (field.documents == both || field.documents == own)) return &field;
+        if (field.row == row && is_on(field, own)) return &field;
     }
     return nullptr;
 }
