@@ -48,7 +48,8 @@ struct SelectionRow {
     /// Whether it is asked; always without one.
     std::function<bool()> when;
     SelectionField ask;
-    /// Says on its line, when it is not asked, what stands for the answer.
+    /// Runs in its place when it is not asked: it says on its line what stands for the answer, or puts the
+    /// prompt back.
     std::function<void()> skipped;
     /// Runs after it, asked or not, unless Esc ended it.
     std::function<void()> then;

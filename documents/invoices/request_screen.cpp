@@ -79,12 +79,12 @@ public:
         std::vector<SelectionField> fields = handed_over_ ? stated_document() : document_fields();
         const PickQuestion division = {.line = division_line, .asked = !handed_over_};
         const PickQuestion profit_center = {.line = profit_center_line, .asked = !handed_over_};
-        // Without labels their details go back to their prompts.
         const std::vector<SelectionField> more = fields_of({
             {.ask = division_field(screen_, division, selection_.division)},
             {.ask =
                  profit_center_field(screen_, profit_center, selection_.division, selection_.profit_center)},
             {[this] { return offers_labels(); }, labels_field(), says(labels_line, labels_question.no_echo)},
+            // Without labels their details go back to their prompts.
             {[this] { return prints_labels(); }, [this](Key) { return ask_per_carton(); },
              [this] { screen_.prompt(per_carton_line); }},
             {[this] { return prints_labels(); }, [this](Key) { return ask_attention(); },
