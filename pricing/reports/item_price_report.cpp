@@ -2,7 +2,6 @@
 
 #include "dialogs/catalogues.h"
 #include "library/common/rounding.h"
-#include "library/common/sorting.h"
 #include "library/dates/dates.h"
 #include "platform/number_text.h"
 #include "pricing/reports/report_parts.h"
@@ -51,7 +50,7 @@ void sort_breaks(std::vector<SortKey>& keys, int width_before_quantity) {
         const auto record = std::bit_cast<Text<sizeof(Integer)>>(Integer(key.record));
         key.text = left(key.text + record.str(), width_before_quantity + quantity_width);
     }
-    SPIHEAPS(keys, &SortKey::text);
+    sort_keys(keys);
 }
 
 std::vector<SortKey> SelectSpecialItemRecords(const IVSPITEM& ivspitem, const BreakSelection& selection,

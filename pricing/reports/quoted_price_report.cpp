@@ -1,7 +1,6 @@
 #include "pricing/reports/quoted_price_report.h"
 
 #include "dialogs/catalogues.h"
-#include "library/common/sorting.h"
 #include "platform/number_text.h"
 #include "pricing/reports/quoted_price_pages.h"
 #include "records/prices/blocks.h"
@@ -83,7 +82,7 @@ ReportOutcome report_quoted_prices(Station& station) {
         if (qualifies(row.fields, selection))
             keys.push_back({key_of(row, selection.order, find_item), row.record});
     });
-    if (!in_order(keys)) SPIHEAPS(keys, &SortKey::text);
+    if (!in_order(keys)) sort_keys(keys);
     blank_row(station, reports::status_row);
 
     print_quoted_prices(station, selection, keys, find_item);

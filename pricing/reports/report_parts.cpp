@@ -1,8 +1,12 @@
 #include "pricing/reports/report_parts.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "library/common/rounding.h"
+#include "library/common/sorting.h"
+#include "platform/text.h"
 #include "records/items/cost_layers.h"
 
 namespace torvanek::pricing {
@@ -14,6 +18,36 @@ double cost_of_stock(const Item& item) {
     const double value = FNROUND(a.quantity * a.cost + b.quantity * b.cost, 2);
     const double quantity = a.quantity + b.quantity;
     return quantity > 0 ? FNROUND(value / quantity, 2) : 0;
+}
+
+/// The first `Words * 8` bytes of a text as numbers, which order as the bytes do.
+template <int Words>
+std::array<std::uint64_t, Words> packed(std::string_view text) {
+    std::array<std::uint64_t, Words> words{};
+    for (int at = 0; at < length_of(text); ++at) {
+        words[at / 8] |= std::uint64_t{static_cast<unsigned char>(text[at])} << (56 - at % 8 * 8);
+    }
+    return words;
+}
+
+/// The heap sort of `SPIHEAPS` over keys that are all at most `Words * 8` bytes long and of one length.
+template <int Words>
+void sort_packed(std::vector<SortKey>& keys) {
+    struct Place {
+        std::array<std::uint64_t, Words> key;
+        int index = 0;
+    };
+    std::vector<Place> places;
+    places.reserve(keys.size());
+    for (const SortKey& key : keys)
+        places.push_back({packed<Words>(key.text), static_cast<int>(places.size())});
+    heap_sort(
+        static_cast<int>(places.size()), [&](int a, int b) { return places[a - 1].key < places[b - 1].key; },
+        [&](int a, int b) { std::swap(places[a - 1], places[b - 1]); });
+    std::vector<SortKey> sorted;
+    sorted.reserve(keys.size());
+    for (const Place& place : places) sorted.push_back(std::move(keys[place.index]));
+    keys = std::move(sorted);
 }
 
 }  // namespace
@@ -30,6 +64,25 @@ ItemFinder item_finder(Station& station) {
 
 bool in_order(const std::vector<SortKey>& keys) {
     return std::ranges::is_sorted(keys, {}, &SortKey::text);
+}
+
+void sort_keys(std::vector<SortKey>& keys) {
+    // Texts of one length compare as their packed numbers do, and numbers compare at a fraction of the cost.
+    // The same heap sort makes the same comparisons and exchanges, so equal keys end in the same order.
+    const std::size_t width = keys.empty() ? 0 : keys.front().text.size();
+    const bool one_length =
+        std::ranges::all_of(keys, [&](const SortKey& key) { return key.text.size() == width; });
+    if (!one_length || width > 32) {
+        SPIHEAPS(keys, &SortKey::text);
+    } else if (width > 24) {
+        sort_packed<4>(keys);
+    } else if (width > 16) {
+        sort_packed<3>(keys);
+    } else if (width > 8) {
+        sort_packed<2>(keys);
+    } else {
+        sort_packed<1>(keys);
+    }
 }
 
 reports::PrintRun print_run(int column, std::string_view progress) {

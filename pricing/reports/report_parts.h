@@ -31,6 +31,9 @@ struct SortKey {
 
 bool in_order(const std::vector<SortKey>& keys);
 
+/// Sorts by `text` as `SPIHEAPS` does, down to the order in which it leaves equal keys.
+void sort_keys(std::vector<SortKey>& keys);
+
 /// `progress` goes on row 20, from `column`.
 reports::PrintRun print_run(int column, std::string_view progress);
 

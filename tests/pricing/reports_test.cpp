@@ -1,5 +1,9 @@
+#include <random>
+
+#include "library/common/sorting.h"
 #include "pricing/reports/item_price_report.h"
 #include "pricing/reports/quoted_price_report.h"
+#include "pricing/reports/report_parts.h"
 #include "tests/pricing/pricing_test.h"
 #include "tests/support/lay_out.h"
 
@@ -179,6 +183,28 @@ TEST_F(ItemPrices, APageNeverEndsBetweenQuantitiesAndTheirPrices) {
     EXPECT_THAT(lines.at(49), StartsWith("C20 "));
     EXPECT_EQ(lines.at(51), at({{19, "101.00  102.00"}}));
     EXPECT_THAT(lines.at(66 + heading_lines), StartsWith("C21 "));
+}
+
+TEST(SortKeys, LeaveEqualKeysInTheOrderOfTheSystemsSort) {
+    // Few letters make many equal keys; bytes above 127 and 0 test the order of the bytes.
+    constexpr std::string_view letters = {"A \x93\0", 4};
+    std::mt19937 random(7);
+    for (const int width : {5, 11, 16, 18, 32, 40}) {
+        std::vector<SortKey> keys;
+        for (int record = 2; record < 600; ++record) {
+            std::string text;
+            for (int at = 0; at < width; ++at) {
+                const bool varies = at == 0 || at == width / 2 || at == width - 1;
+                text += letters[varies ? random() % letters.size() : 0];
+            }
+            keys.push_back({text, record});
+        }
+        std::vector<SortKey> expected = keys;
+        SPIHEAPS(expected, &SortKey::text);
+        sort_keys(keys);
+        for (std::size_t at = 0; at < keys.size(); ++at)
+            ASSERT_EQ(keys[at].record, expected[at].record) << width;
+    }
 }
 
 }  // namespace
