@@ -53,9 +53,14 @@ void sort_breaks(std::vector<SortKey>& keys, int width_before_quantity) {
     sort_keys(keys);
 }
 
+std::string quantity_key(float break_qty) {
+    return number_text(FNROUNDCVS(break_qty, 2));
+}
+
 std::vector<SortKey> SelectSpecialItemRecords(const IVSPITEM& ivspitem, const BreakSelection& selection,
                                               ItemFinder& find_item) {
     std::vector<SortKey> keys;
+    FigureTexts<float> quantity_keys(quantity_key);
     int width = 0;
     for_each_row(ivspitem, [&](const Numbered<PriceBreak>& numbered) {
         const auto& [record, row] = numbered;
@@ -64,7 +69,7 @@ std::vector<SortKey> SelectSpecialItemRecords(const IVSPITEM& ivspitem, const Br
         if (selection.by_bin())
             place.insert(0, find_item(row.item_code).value_or(ItemFacts{}).bin_location.view());
         width = length_of(place);
-        keys.push_back({place + number_text(FNROUNDCVS(row.break_qty, 2)), record});
+        keys.push_back({place + quantity_keys(row.break_qty), record});
     });
     if (!in_order(keys)) sort_breaks(keys, width);
     return keys;
@@ -91,6 +96,16 @@ void SpecialItemReportHeading(Pages& pages, const BreakSelection& selection) {
     pages.rule();
 }
 
+constexpr std::string_view figure_pattern = "#####.##";
+
+std::string quantity_text(float break_qty) {
+    return picture(figure_pattern, {FNROUNDCVS(break_qty, 2)});
+}
+
+std::string price_text(double price) {
+    return picture(figure_pattern, {price});
+}
+
 /// Prints a line for each item, then its quantities with their prices right under them. A page never ends
 /// between the two.
 class BreakPrinter {
@@ -105,7 +120,7 @@ public:
         if (prices_.empty()) pages_.keep_free(15);
         if (new_item) print_item(row.item_code);
 
-        print_number(waiting(), FNROUNDCVS(row.break_qty, 2));
+        print_figure(waiting(), quantities_(row.break_qty));
         prices_.push_back(FNROUNDCVD(row.break_price, 2));
         if (waiting() == breaks_per_line || is_last) print_prices();
     }
@@ -124,15 +139,14 @@ private:
         item_code_ = code;
     }
 
-    void print_number(int place, Figure number) {
-        constexpr std::string_view pattern = "#####.##";
+    void print_figure(int place, const std::string& text) {
         constexpr int first_column = 17;
-        pages_.print(first_column + place * length_of(pattern), picture(pattern, {number}));
+        pages_.print(first_column + place * length_of(figure_pattern), text);
     }
 
     void print_prices() {
         pages_.line();
-        for (int place = 0; place < waiting(); ++place) print_number(place, prices_[place]);
+        for (int place = 0; place < waiting(); ++place) print_figure(place, price_texts_(prices_[place]));
         pages_.line();
         pages_.line();
         prices_.clear();
@@ -144,6 +158,8 @@ private:
     std::optional<Text<12>> item_code_;
     /// Those of the quantities on the line in hand.
     std::vector<double> prices_;
+    FigureTexts<float> quantities_{quantity_text};
+    FigureTexts<double> price_texts_{price_text};
 };
 
 ReportOutcome report_breaks(Station& station) {

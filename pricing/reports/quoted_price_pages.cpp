@@ -19,13 +19,33 @@ std::string right_justified(const std::string& number) {
     return FNPADLEFT(left(trim(number), number_width), number_width);
 }
 
-std::string quantity_text(const SpecialPrice& row) {
-    return right_justified(number_text(FNROUNDCVS(row.minimum_qty, 4)));
+std::string quantity_text(float minimum_qty) {
+    return right_justified(number_text(FNROUNDCVS(minimum_qty, 4)));
 }
 
-std::string price_text(const SpecialPrice& row) {
-    const double price = FNROUNDCVD(row.special_price, 4);
+std::string price_text(double special_price) {
+    const double price = FNROUNDCVD(special_price, 4);
     return price == FNROUND(price, 2) ? picture("######.##", price) : right_justified(number_text(price));
+}
+
+std::string item_discount_text(float percent) {
+    return picture("##.##%", FNROUNDCVS(percent, 2));
+}
+
+std::string customer_discount_text(float percent) {
+    return picture("###.##%", FNROUNDCVS(percent, 2));
+}
+
+std::string list_price_text(double list_price) {
+    return picture("######.##", FNROUNDCVD(list_price, 2));
+}
+
+std::string cost_text(double average_cost) {
+    return picture("######.##", average_cost);
+}
+
+std::string margin_text(double margin) {
+    return picture("###.#", margin);
 }
 
 std::string_view division_text(const SpecialPrice& row) {
@@ -109,9 +129,9 @@ public:
         }
         pages_.print(38, name_of_(deliver_to_code(row)));
         pages_.print(73, division_text(row));
-        pages_.print(76, quantity_text(row));
-        pages_.print(85, price_text(row));
-        pages_.print(95, picture("##.##%", FNROUNDCVS(row.discount_percent, 2)));
+        pages_.print(76, quantities_(row.minimum_qty));
+        pages_.print(85, prices_(row.special_price));
+        pages_.print(95, item_discounts_(row.discount_percent));
         if (item) print_item_figures(*item, FNROUNDCVD(row.special_price, 2));
         if (row.from_item != row.to_item) pages_.print(130, "yes");
         pages_.line();
@@ -128,9 +148,9 @@ public:
         pages_.print(61, row.product_line_pattern);
         pages_.print(68, row.from_item);
         pages_.print(81, row.to_item);
-        pages_.print(96, quantity_text(row));
-        pages_.print(109, price_text(row));
-        pages_.line(123, picture("###.##%", FNROUNDCVS(row.discount_percent, 2)));
+        pages_.print(96, quantities_(row.minimum_qty));
+        pages_.print(109, prices_(row.special_price));
+        pages_.line(123, customer_discounts_(row.discount_percent));
         previous_ = row;
         previous_name_ = name;
     }
@@ -145,10 +165,10 @@ private:
     }
 
     void print_item_figures(const ItemFacts& item, double price) {
-        pages_.print(101, picture("######.##", FNROUNDCVD(item.list_price, 2)));
+        pages_.print(101, list_prices_(item.list_price));
         if (!reports::sees_costs(pages_.station().shared)) return;
-        pages_.print(110, picture("######.##", item.average_cost));
-        if (price != 0) pages_.print(122, picture("###.#", (price - item.average_cost) / price * 100));
+        pages_.print(110, costs_(item.average_cost));
+        if (price != 0) pages_.print(122, margins_((price - item.average_cost) / price * 100));
     }
 
     void print_customer_codes(const SpecialPrice& row) {
@@ -170,6 +190,13 @@ private:
     std::optional<std::string> group_;
     SpecialPrice previous_;
     Text<30> previous_name_;
+    FigureTexts<float> quantities_{quantity_text};
+    FigureTexts<double> prices_{price_text};
+    FigureTexts<float> item_discounts_{item_discount_text};
+    FigureTexts<float> customer_discounts_{customer_discount_text};
+    FigureTexts<double> list_prices_{list_price_text};
+    FigureTexts<double> costs_{cost_text};
+    FigureTexts<double> margins_{margin_text};
 };
 
 }  // namespace
