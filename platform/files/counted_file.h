@@ -80,16 +80,45 @@ public:
     std::vector<Numbered<Record>> chain(RecordNumber first, Link Record::*next,
                                         Caller caller = Caller::current()) const {
         std::vector<Numbered<Record>> records;
+        ReadAhead ahead;
         for (RecordNumber record = first; record > 0; record = records.back().fields.*next) {
             // A loop comes back to the record halfway along the walk within two rounds.
             if (!records.empty() && record == records[records.size() / 2].record)
                 damaged("a chain loops", caller);
-            records.push_back({record, read(record, caller)});
+            const RecordNumber before = records.empty() ? 0 : records.back().record;
+            records.push_back({record, chain_record(record, before, ahead, caller)});
         }
         return records;
     }
 
 private:
+    /// Records of a chain read in one call, from `first` on.
+    struct ReadAhead {
+        RecordNumber first = 0;
+        std::vector<Record> records;
+
+        const Record* find(RecordNumber record) const {
+            const auto at = record - first;
+            return first > 0 && at >= 0 && at < std::ssize(records) ? &records[at] : nullptr;
+        }
+    };
+
+    static constexpr int most_read_ahead = 16;
+
+    /// A chain that has gone on to the next record in the file, as the lines of a document mostly do, is read
+    /// on in one call. Only records that the file holds are read ahead, so that none of them reads as zeros.
+    Record chain_record(RecordNumber record, RecordNumber before, ReadAhead& ahead, Caller caller) const {
+        check_link(record, caller);
+        if (const Record* read_already = ahead.find(record)) return *read_already;
+        if (record != before + 1) return read_as<Record>(record, caller);
+        int count = 1;
+        while (count < most_read_ahead && holds(record + count, caller)) ++count;
+        ahead.first = record;
+        ahead.records.resize(count);
+        read_bytes(record, std::as_writable_bytes(std::span(ahead.records)), caller);
+        return ahead.records.front();
+    }
+
     struct Range {
         struct Iterator {
             const Range* range;

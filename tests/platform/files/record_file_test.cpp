@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <map>
 #include <random>
 
 #include "platform/files/held_writes.h"
@@ -148,6 +149,31 @@ TEST_F(RecordFiles, AFileFillsUpInOneUpdateAndThenRefusesMore) {
     update.commit();
     EXPECT_THAT([&] { station.add("A.RND", "more"); }, FailsWith(ErrorCode::disk_full, "A.RND is full"));
     EXPECT_EQ(file.length(), 32767);
+}
+
+TEST_F(RecordFiles, AChainGivesEachOfItsRecordsWhereverItRunsInTheFile) {
+    // On from record 2 past what one read brings in, then a jump forward, one back, and on to the end.
+    std::vector<RecordNumber> expected;
+    for (RecordNumber record = 2; record <= 21; ++record) expected.push_back(record);
+    expected.insert(expected.end(), {30, 25, 26, 31});
+    std::map<RecordNumber, RecordNumber> next;
+    for (std::size_t at = 0; at + 1 < expected.size(); ++at) next[expected[at]] = expected[at + 1];
+
+    const auto walk = [](const CountedFile<Note>& file) {
+        std::vector<RecordNumber> records;
+        for (const auto& [record, note] : file.chain(2, &Note::next)) {
+            EXPECT_EQ(note.text.trimmed(), std::to_string(record));
+            records.push_back(record);
+        }
+        return records;
+    };
+    const auto file = station.open("A.RND");
+    Update update(station.files, {file});
+    for (RecordNumber record = 2; record <= 31; ++record) file.append({std::to_string(record), next[record]});
+    EXPECT_EQ(walk(file), expected);
+    update.commit();
+    FileStation reader(folder);
+    EXPECT_EQ(walk(reader.open("A.RND")), expected);
 }
 
 TEST_F(RecordFiles, BrokenChainsAreError63) {
