@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "platform/text.h"
@@ -64,10 +65,51 @@ Decimal to_decimal(Figure figure) {
     return from_scientific(scientific(buffer, std::abs(figure.value), figure.digits));
 }
 
+/// The digits of a whole number, the last `decimals` of them behind the point.
+Decimal from_whole(std::uint64_t whole, int decimals) {
+    Decimal number;
+    if (whole == 0) return number;
+    const char* end = std::to_chars(number.digits.begin(), number.digits.end(), whole).ptr;
+    number.length = static_cast<int>(end - number.digits.begin());
+    number.point = number.length - decimals;
+    while (number.digits[number.length - 1] == '0') --number.length;
+    return number;
+}
+
+constexpr std::array<double, 16> powers_of_ten = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+/// `to_decimal` of a whole number that its digits hold exactly; nothing for any other.
+std::optional<Decimal> whole_decimal(Figure figure) {
+    const double magnitude = std::abs(figure.value);
+    if (figure.digits > std::ssize(powers_of_ten) || !(magnitude < powers_of_ten[figure.digits - 1]) ||
+        magnitude != std::floor(magnitude))
+        return std::nullopt;
+    return from_whole(static_cast<std::uint64_t>(magnitude), 0);
+}
+
+/// `rounded(to_decimal(figure), decimals)` without writing out the digits of `figure`, where that is sure;
+/// nothing elsewhere. The digits of `figure` are a rounding too, and the two roundings can only disagree
+/// where the figure lies within a unit of its last digit from a half of the last decimal.
+std::optional<Decimal> quickly_rounded(Figure figure, int decimals) {
+    if (decimals >= std::ssize(powers_of_ten) || figure.digits > std::ssize(powers_of_ten))
+        return std::nullopt;
+    const double scaled = std::abs(figure.value) * powers_of_ten[decimals];
+    // Below this, the last digit of the figure lies behind the last decimal.
+    const double most = 0.99 * powers_of_ten[figure.digits - 1];
+    if (!(scaled < most)) return std::nullopt;
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    const double doubt = scaled / powers_of_ten[figure.digits - 1];
+    if (std::abs(fraction - 0.5) <= doubt) return std::nullopt;
+    return from_whole(static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0), decimals);
+}
+
 /// As `to_decimal`, except that a double that 15 digits identify shows no more: its sixteenth would turn
 /// 9.3 into 9.300000000000001.
 Decimal to_decimal_without_stray_digit(Figure figure) {
     constexpr int sure_digits = 15;
+    if (const auto whole = whole_decimal(figure)) return *whole;
     if (figure.digits <= sure_digits || figure.value == 0) return to_decimal(figure);
     std::array<char, 32> buffer{};
     const std::string_view sure = scientific(buffer, std::abs(figure.value), sure_digits);
@@ -122,7 +164,8 @@ void fill(std::string& text, const PictureField& field, Figure figure) {
         text += right(blanks(field.width) + "%", field.width);
         return;
     }
-    const Decimal number = rounded(to_decimal(figure), field.decimals);
+    const auto quick = quickly_rounded(figure, field.decimals);
+    const Decimal number = quick ? *quick : rounded(to_decimal(figure), field.decimals);
 
     std::string filled = figure.value < 0 && !number.empty() ? "-" : "";
     if (field.floating_dollar) filled += '$';
