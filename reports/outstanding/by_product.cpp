@@ -63,10 +63,14 @@ public:
     }
 
 private:
-    /// The lines of an order come by one at a time, so its discount is worked out once.
+    /// The lines of an order come by one at a time, so its discount is worked out once, and its lines are
+    /// read again only for a discount that they decide.
     double discount_of(RecordNumber record, const DocumentHeader& order) {
         const auto [factor, is_new] = discount_factors_.try_emplace(record);
-        if (is_new) factor->second = discount_factor(order, live_lines(ivbody_, order));
+        if (is_new) {
+            factor->second = discount_factor(
+                order, discount_needs_lines(order) ? live_lines(ivbody_, order) : DocumentLines{});
+        }
         return factor->second;
     }
 

@@ -20,11 +20,15 @@ std::string fitted(const std::string& number, int width) {
 
 double discount_factor(const DocumentHeader& order, const DocumentLines& lines) {
     if (order.discount_percent != 0) return (100 - FNROUND(order.discount_percent, 4)) / 100;
-    if (order.discount_amount == 0) return 1;
+    if (!discount_needs_lines(order)) return 1;
     // Only posting stores the subtotal, so an open order's is worked out again.
     double subtotal = 0;
     for (const auto& [record, line] : lines) subtotal = subtotal_with(subtotal, line, order.is_credit_note());
     return subtotal != 0 ? 1 - order.discount_amount / subtotal : 1;
+}
+
+bool discount_needs_lines(const DocumentHeader& order) {
+    return order.discount_percent == 0 && order.discount_amount != 0;
 }
 
 double ordered_value(const DocumentLine& line, double discount_factor) {

@@ -12,6 +12,9 @@ namespace torvanek::reports {
 /// what the order's `lines` come to as line entry shows them.
 double discount_factor(const DocumentHeader& order, const DocumentLines& lines);
 
+/// Whether `discount_factor` looks at the lines at all: only for a discount given as an amount.
+bool discount_needs_lines(const DocumentHeader& order);
+
 /// Rounded to the cent before it is divided by the price multiplier.
 double ordered_value(const DocumentLine& line, double discount_factor);
 
