@@ -61,33 +61,43 @@ PrintRun print_run(char sort) {
 
 }  // namespace
 
-BookedPages::BookedPages(Station& station, const BookedSelection& chosen)
-    : Pages(station, print_run(chosen.sort),
-            [&chosen](Pages& pages) { print_booked_heading(pages, chosen); }),
-      selection(chosen),
-      with_costs(chosen.margin_report && sees_costs(station.shared)),
-      find_stock_(stock_finder(station)) {}
+BookedFigures::BookedFigures(Station& station, const BookedSelection& selection)
+    : selection_(selection), find_stock_(stock_finder(station)) {}
 
-BookedLine BookedPages::figures_of(const DocumentHeader& header, const DocumentLine& line) {
+BookedLine BookedFigures::of(const DocumentHeader& header, const DocumentLine& line) {
     const CostLayers* layers = nullptr;
-    if (selection.margin_report && !line.is_non_stock()) {
+    if (selection_.margin_report && !line.is_non_stock()) {
         if (const auto& item = find_stock_(line.item_code)) layers = &item->layers;
     }
-    return booked_line(header, line, selection.margin_report, layers);
+    return booked_line(header, line, selection_.margin_report, layers);
 }
 
-Margin BookedPages::margin_of(const DocumentHeader& header, const DocumentLines& lines) {
+Margin BookedFigures::margin_of(const DocumentHeader& header, const DocumentLines& lines) {
     Margin sums;
     for (const auto& entry : lines) {
-        const BookedLine figures = figures_of(header, entry.fields);
+        const BookedLine figures = of(header, entry.fields);
         sums.add(figures.extension, figures.cost);
     }
     return sums;
 }
 
-bool BookedPages::shows(const Margin& document) const {
-    return selection.shows_all() || document.is_below(selection.exception_margin);
+bool BookedFigures::shows(const Margin& document) const {
+    return selection_.shows_all() || document.is_below(selection_.exception_margin);
 }
+
+BookedPages::BookedPages(Station& station, const BookedSelection& chosen)
+    : Pages(station, print_run(chosen.sort),
+            [&chosen](Pages& pages) { print_booked_heading(pages, chosen); }),
+      selection(chosen),
+      with_costs(chosen.margin_report && sees_costs(station.shared)),
+      figures_(station, chosen) {}
+
+BookedPages::BookedPages(Station& station, const BookedSelection& chosen, BookedFigures figures)
+    : Pages(station, print_run(chosen.sort),
+            [&chosen](Pages& pages) { print_booked_heading(pages, chosen); }),
+      selection(chosen),
+      with_costs(chosen.margin_report && sees_costs(station.shared)),
+      figures_(std::move(figures)) {}
 
 void BookedPages::identify(const DocumentHeader& header) {
     for (const auto [part, column] : identification(selection.sort)) print(column, text_of(header, part));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "platform/number_text.h"
 #include "reports/booked/booked_selection.h"
 #include "reports/booked/margins.h"
@@ -9,6 +11,22 @@
 
 namespace torvanek::reports {
 
+/// The figures of both reports. Only the margin report looks the item's cost up.
+class BookedFigures {
+public:
+    BookedFigures(Station& station, const BookedSelection& selection);
+
+    BookedLine of(const DocumentHeader& header, const DocumentLine& line);
+    Margin margin_of(const DocumentHeader& header, const DocumentLines& lines);
+
+    /// Whether the exception margin lets a document with these totals be seen.
+    bool shows(const Margin& document) const;
+
+private:
+    const BookedSelection& selection_;
+    StockFinder find_stock_;
+};
+
 /// The pages of both reports, with the figures and the columns that all their sorts have in common.
 class BookedPages : public Pages {
 public:
@@ -17,13 +35,16 @@ public:
     static constexpr int free_after = 7;
 
     BookedPages(Station& station, const BookedSelection& chosen);
+    /// With figures that the selection used already, and the costs that they looked up.
+    BookedPages(Station& station, const BookedSelection& chosen, BookedFigures figures);
 
-    /// Only the margin report looks the item's cost up.
-    BookedLine figures_of(const DocumentHeader& header, const DocumentLine& line);
-    Margin margin_of(const DocumentHeader& header, const DocumentLines& lines);
-
-    /// Whether the exception margin lets a document with these totals be seen.
-    bool shows(const Margin& document) const;
+    BookedLine figures_of(const DocumentHeader& header, const DocumentLine& line) {
+        return figures_.of(header, line);
+    }
+    Margin margin_of(const DocumentHeader& header, const DocumentLines& lines) {
+        return figures_.margin_of(header, lines);
+    }
+    bool shows(const Margin& document) const { return figures_.shows(document); }
 
     /// The document's number, status, customers, date and sales rep, in the order of the sort.
     void identify(const DocumentHeader& header);
@@ -42,11 +63,14 @@ public:
 private:
     void print_cost_columns(const Margin& margin, double percent);
 
-    StockFinder find_stock_;
+    BookedFigures figures_;
 };
 
 /// The whole body of the report, with its totals unless Esc halts it.
 void print_by_document(BookedPages& pages, SortedKeys<Integer>& keys);
-void print_by_product(BookedPages& pages, SortedKeys<LineLink>& keys);
+/// Whether each document may be seen, by its record; empty where the report shows them all.
+using ShownDocuments = std::unordered_map<RecordNumber, bool>;
+
+void print_by_product(BookedPages& pages, SortedKeys<LineLink>& keys, const ShownDocuments& shown);
 
 }  // namespace torvanek::reports

@@ -1,5 +1,3 @@
-#include <unordered_map>
-
 #include "library/common/rounding.h"
 #include "reports/booked/booked_pages.h"
 
@@ -22,8 +20,12 @@ struct ProductGroup {
 
 class BookedProductPrinter {
 public:
-    explicit BookedProductPrinter(BookedPages& pages)
-        : pages_(pages), selection_(pages.selection), ivtop_(pages.station()), ivbody_(pages.station()) {}
+    BookedProductPrinter(BookedPages& pages, const ShownDocuments& shown)
+        : pages_(pages),
+          selection_(pages.selection),
+          ivtop_(pages.station()),
+          ivbody_(pages.station()),
+          shown_documents_(shown) {}
 
     void print(const LineLink& link) {
         const DocumentHeader header = ivtop_.read(link.header);
@@ -33,7 +35,7 @@ public:
         pages_.keep_free(BookedPages::free_before);
 
         const BookedLine figures = pages_.figures_of(header, line);
-        const bool shown = shows(link.header, header);
+        const bool shown = selection_.shows_all() || shown_documents_.at(link.header);
         if (shown && selection_.detailed()) print_line(header, line, figures);
 
         product_.code = line.item_code;
@@ -52,14 +54,6 @@ public:
     }
 
 private:
-    /// A document's margin is worked out once, however many of its lines come by.
-    bool shows(RecordNumber record, const DocumentHeader& header) {
-        if (selection_.shows_all()) return true;
-        const auto [verdict, is_new] = shown_documents_.try_emplace(record);
-        if (is_new) verdict->second = pages_.shows(pages_.margin_of(header, product_lines(ivbody_, header)));
-        return verdict->second;
-    }
-
     void print_line(const DocumentHeader& header, const DocumentLine& line, const BookedLine& figures) {
         pages_.print(1, line.item_code);
         pages_.identify(header);
@@ -93,15 +87,15 @@ private:
     const BookedSelection& selection_;
     IVTOP ivtop_;
     IVBODY ivbody_;
-    std::unordered_map<RecordNumber, bool> shown_documents_;
+    const ShownDocuments& shown_documents_;
     ProductGroup product_;
     Margin totals_;
 };
 
 }  // namespace
 
-void print_by_product(BookedPages& pages, SortedKeys<LineLink>& keys) {
-    BookedProductPrinter printer(pages);
+void print_by_product(BookedPages& pages, SortedKeys<LineLink>& keys, const ShownDocuments& shown) {
+    BookedProductPrinter printer(pages, shown);
     if (pages.print_each(keys, [&](const Keyed<LineLink>& key) { printer.print(key.link); }))
         printer.finish();
 }

@@ -55,13 +55,26 @@ void report_by_document(Station& station, const BookedSelection& selection) {
 void report_by_product(Station& station, const BookedSelection& selection) {
     const IVBODY ivbody(station);
     SortedKeys<LineLink> keys(station, plan_for(item_code_width));
+    // A document's lines come by among those of other products, so whether it may be seen is decided here,
+    // from the lines just read for the sort, and kept for this report: all its lines are treated alike.
+    std::optional<BookedFigures> figures;
+    if (!selection.shows_all()) figures.emplace(station, selection);
+    ShownDocuments shown;
     select_documents(station, selection, [&](const Document& document) {
-        for (const auto& [record, line] : product_lines(ivbody, document.fields, selection.product))
+        const DocumentLines lines = product_lines(ivbody, document.fields);
+        bool listed = false;
+        for (const auto& [record, line] : lines) {
+            if (!selection.product.admits(line.item_code)) continue;
             add_key(station, keys, line.item_code.str(), document.fields, {document.record, record});
+            listed = true;
+        }
+        if (listed && figures)
+            shown[document.record] = figures->shows(figures->margin_of(document.fields, lines));
     });
     if (keys.empty()) return;
-    BookedPages pages(station, selection);
-    print_by_product(pages, keys);
+    BookedPages pages =
+        figures ? BookedPages(station, selection, std::move(*figures)) : BookedPages(station, selection);
+    print_by_product(pages, keys, shown);
     pages.finish();
 }
 
