@@ -42,10 +42,11 @@ public:
             !product_ || product_->item_code != line.item_code || (!detailed_ && line.is_non_stock());
         if (new_product) open_product(line);
         pages_.show(34, line.item_code);
-        pages_.show(54, FNDATEDOTS(order.ship_date));
+        const std::string ship_date = FNDATEDOTS(order.ship_date);
+        pages_.show(54, ship_date);
 
         const double value = ordered_value(line, discount_of(link.header, order));
-        if (detailed_) print_line(order, line, value);
+        if (detailed_) print_line(order, ship_date, line, value);
         if (detailed_ && new_product && !line.is_non_stock()) pages_.print(1, line.item_code);
 
         product_->unit_of_measure = line.unit_of_measure;
@@ -88,10 +89,11 @@ private:
         }
     }
 
-    void print_line(const DocumentHeader& order, const DocumentLine& line, double value) {
+    void print_line(const DocumentHeader& order, const std::string& ship_date, const DocumentLine& line,
+                    double value) {
         pages_.keep_free(foot_lines);
         if (line.is_non_stock()) pages_.print(1, line.description);
-        pages_.print(39, FNDATEDOTS(order.ship_date));
+        pages_.print(39, ship_date);
         pages_.print(51, FNDATEDOTS(order.order_date));
         pages_.print(61, order.order_number);
         pages_.print(70, order.customer_code);

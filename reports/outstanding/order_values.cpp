@@ -1,6 +1,9 @@
 #include "reports/outstanding/order_values.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
 
 #include "library/common/rounding.h"
 #include "library/common/texts.h"
@@ -50,7 +53,14 @@ float unshipped_qty(const DocumentLine& line) {
 }
 
 std::string quantity_text(float quantity, int width) {
-    return fitted(FNSGLTEXT(quantity, uncut), width);
+    // Most quantities are whole, and rounding leaves those as they are: their digits are written at once.
+    constexpr float most_whole = 1e6F;
+    if (quantity != std::trunc(quantity) || !(std::abs(quantity) < most_whole))
+        return fitted(FNSGLTEXT(quantity, uncut), width);
+    std::array<char, 8> digits{};
+    const char* end = std::to_chars(digits.begin(), digits.end(), static_cast<int>(quantity)).ptr;
+    const std::string_view whole(digits.data(), end);
+    return FNPADLEFT(whole, std::max(width, length_of(whole)));
 }
 
 std::string quantity_text(double quantity, int width) {
