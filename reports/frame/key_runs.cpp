@@ -1,6 +1,7 @@
 #include "reports/frame/key_runs.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "library/common/paths.h"
@@ -45,28 +46,30 @@ void KeyRuns::write_run() {
 
 void KeyRuns::begin_merge() {
     if (!in_hand_.empty()) runs_.push_back({.records = take_sorted()});
+    const std::size_t leaves = std::bit_ceil(std::max<std::size_t>(runs_.size(), 1));
+    leaders_.assign(2 * leaves, used_up);
     for (int run = 0; run < std::ssize(runs_); ++run) {
-        if (refill(runs_[run])) merging_.push_back(run);
+        if (refill(runs_[run])) leaders_[leaves + run] = run;
     }
-    std::ranges::make_heap(merging_, [this](int run, int other) { return comes_after(run, other); });
+    for (std::size_t node = leaves - 1; node > 0; --node)
+        leaders_[node] = first_of(leaders_[2 * node], leaders_[2 * node + 1]);
 }
 
 std::string_view KeyRuns::current() const {
-    if (merging_.empty()) return {};
-    const Run& run = runs_[merging_.front()];
+    if (leaders_.empty() || leaders_[1] == used_up) return {};
+    const Run& run = runs_[leaders_[1]];
     return std::string_view(run.records).substr(run.offset, record_length_);
 }
 
 void KeyRuns::advance() {
-    const auto order = [this](int run, int other) { return comes_after(run, other); };
-    std::ranges::pop_heap(merging_, order);
-    Run& run = runs_[merging_.back()];
+    const int leader = leaders_[1];
+    Run& run = runs_[leader];
     run.offset += record_length_;
-    if (refill(run)) {
-        std::ranges::push_heap(merging_, order);
-    } else {
-        merging_.pop_back();
-    }
+    // Only the matches on the way up from the run's place can have another outcome.
+    const std::size_t place = leaders_.size() / 2 + leader;
+    if (!refill(run)) leaders_[place] = used_up;
+    for (std::size_t node = place / 2; node > 0; node /= 2)
+        leaders_[node] = first_of(leaders_[2 * node], leaders_[2 * node + 1]);
 }
 
 std::string KeyRuns::take_sorted() {
@@ -92,6 +95,11 @@ bool KeyRuns::refill(Run& run) const {
     run.unread += count;
     run.offset = 0;
     return true;
+}
+
+int KeyRuns::first_of(int run, int other) const {
+    if (run == used_up || other == used_up) return run == used_up ? other : run;
+    return comes_after(run, other) ? other : run;
 }
 
 bool KeyRuns::comes_after(int run, int other) const {

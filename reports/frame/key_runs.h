@@ -56,6 +56,10 @@ private:
     std::string take_sorted();
     bool refill(Run& run) const;
     bool comes_after(int run, int other) const;
+    /// Of two runs, either of which may be `used_up`, the one whose record comes first.
+    int first_of(int run, int other) const;
+
+    static constexpr int used_up = -1;
 
     Station& station_;
     SortPlan plan_;
@@ -64,8 +68,9 @@ private:
     int run_count_ = 0;
     std::optional<WorkFile> file_;
     std::vector<Run> runs_;
-    /// A heap of the runs that have records left, the one with the lowest key on top.
-    std::vector<int> merging_;
+    /// The runs in matches two by two, each node the first of the two below it, so that the first node holds
+    /// the run with the lowest record. The runs stand at the leaves, from the middle on, in their order.
+    std::vector<int> leaders_;
 };
 
 }  // namespace torvanek::reports
