@@ -34,6 +34,22 @@ TEST(NumberText, Pictures) {
     for (const auto& [pattern, value, text] : cases) EXPECT_EQ(picture(pattern, value), text) << pattern;
 }
 
+TEST(NumberText, AHalfIsJudgedOnTheDigitsThatTheNumberIsGoodFor) {
+    const struct {
+        const char* pattern;
+        double value;
+        const char* text;
+    } doubles[] = {
+        {"###.##", 10.275, " 10.28"},
+        {"#.##", 1.0049999999999999, "1.01"},
+        {"#.##", 1.00499999999, "1.00"},
+        {"############.##", 123456789012.345, "123456789012.35"},
+    };
+    for (const auto& [pattern, value, text] : doubles) EXPECT_EQ(picture(pattern, value), text) << value;
+    EXPECT_EQ(picture("##.## ####.# #.### #######.##", 0.125f, 1234.45f, 2.0005f, 99999.995f),
+              " 0.13 1234.5 2.001   99999.99");
+}
+
 TEST(NumberText, ASingleIsGoodForSevenDigits) {
     EXPECT_EQ(picture("#.## #.##", 1.005f, static_cast<double>(1.005f)), "1.01 1.00");
     EXPECT_EQ(number_text(0.1f), " .1");
