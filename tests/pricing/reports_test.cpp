@@ -191,7 +191,7 @@ TEST(SortKeys, LeaveEqualKeysInTheOrderOfTheSystemsSort) {
     std::mt19937 random(7);
     for (const int width : {5, 11, 16, 18, 32, 40}) {
         std::vector<SortKey> keys;
-        for (int record = 2; record < 600; ++record) {
+        for (int record = 2; record < 40 * width; ++record) {
             std::string text;
             for (int at = 0; at < width; ++at) {
                 const bool varies = at == 0 || at == width / 2 || at == width - 1;
