@@ -49,7 +49,7 @@ std::string margin_text(double margin) {
 }
 
 std::string_view division_text(const SpecialPrice& row) {
-    return row.division == every_division ? "ALL" : row.division.view();
+    return row.division.view() == every_division ? "ALL" : row.division.view();
 }
 
 void print_customers_and_title(Pages& pages, const CodeRange& bill_tos, std::string_view all) {
@@ -115,11 +115,12 @@ public:
         pages_.show(31, row.owner_code);
         pages_.show(49, row.from_item);
         const std::optional<ItemFacts>& item = find_item_(row.from_item);
+        const Text<6> deliver_to = deliver_to_code(row);
         if (order_ == QuotedOrder::item) {
             begins_group(row.from_item);
             pages_.print(1, row.from_item);
             pages_.print(14, row.to_item);
-            pages_.print(27, deliver_to_code(row));
+            pages_.print(27, deliver_to);
         } else {
             const Text<8> bin_location = item.value_or(ItemFacts{}).bin_location;
             begins_group(bin_location);
@@ -127,7 +128,7 @@ public:
             pages_.print(10, row.from_item);
             pages_.print(23, row.to_item);
         }
-        pages_.print(38, name_of_(deliver_to_code(row)));
+        pages_.print(38, name_of_(deliver_to));
         pages_.print(73, division_text(row));
         pages_.print(76, quantities_(row.minimum_qty));
         pages_.print(85, prices_(row.special_price));
@@ -202,7 +203,8 @@ private:
 }  // namespace
 
 Text<6> deliver_to_code(const SpecialPrice& row) {
-    return row.ship_to_code == every_ship_to ? row.owner_code : row.ship_to_code;
+    // The mark fills the field: its bytes compare as they are, without making a text of either.
+    return row.ship_to_code.view() == every_ship_to ? row.owner_code : row.ship_to_code;
 }
 
 void print_quoted_prices(Station& station, const QuotedSelection& selection, const std::vector<SortKey>& keys,

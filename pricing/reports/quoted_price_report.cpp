@@ -1,7 +1,7 @@
 #include "pricing/reports/quoted_price_report.h"
 
 #include "dialogs/catalogues.h"
-#include "platform/number_text.h"
+#include "library/common/texts.h"
 #include "pricing/reports/quoted_price_pages.h"
 #include "records/prices/blocks.h"
 #include "reports/frame/report_frame.h"
@@ -56,7 +56,8 @@ std::string key_of(const Numbered<SpecialPrice>& numbered, QuotedOrder order, It
         case QuotedOrder::item: return row.from_item.str() + deliver_to;
         case QuotedOrder::bin_location:
             return find_item(row.from_item).value_or(ItemFacts{}).bin_location.str() + deliver_to;
-        case QuotedOrder::bill_to: return bill_to_of(row).str() + picture("#####", record);
+        // The record, right-justified in five places: "   42".
+        case QuotedOrder::bill_to: return bill_to_of(row).str() + FNPADLEFT(std::to_string(record), 5);
         case QuotedOrder::ship_to: break;
     }
     return deliver_to;
