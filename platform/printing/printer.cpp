@@ -1,9 +1,9 @@
 #include "platform/printing/printer.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/printing/report_file.h"
-#include "platform/text.h"
 
 namespace torvanek {
 namespace {
@@ -31,7 +31,11 @@ void Printer::use_file(const std::filesystem::path& file, Caller caller) {
 }
 
 void Printer::print(std::string_view text, Caller caller) {
-    for (char character : text) column_ = character == '\b' ? std::max(column_ - 1, 1) : column_ + 1;
+    if (text.find('\b') == std::string_view::npos) {
+        column_ += static_cast<int>(text.size());
+    } else {
+        for (char character : text) column_ = character == '\b' ? std::max(column_ - 1, 1) : column_ + 1;
+    }
     control(text, caller);
 }
 
@@ -57,7 +61,10 @@ void Printer::control(std::string_view codes, Caller caller) {
 void Printer::tab(int column, Caller caller) {
     column = std::max(column, 1);
     if (column_ > column) line({}, caller);
-    print(blanks(column - column_), caller);
+    // Most of a report's lines are blanks between columns, and a tab makes no text of its own for them.
+    static const std::string spaces(256, ' ');
+    for (int left = column - column_; left > 0; left = column - column_)
+        print(std::string_view(spaces).substr(0, std::min<std::size_t>(left, spaces.size())), caller);
 }
 
 bool Printer::deliver(Caller caller) {
