@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,12 +17,23 @@ void heap_sort(int count, IsLower is_lower, Exchange exchange) {
     for (int last = 2; last <= count; ++last) {
         for (int at = last; at > 1 && !is_lower(at, at / 2); at /= 2) exchange(at, at / 2);
     }
+    // Each round puts the last place of the heap first and moves it down along the higher children for as
+    // long as it is lower than them. That path does not depend on the place moved, and its keys never rise,
+    // so where the place stops is found from the bottom of the path, in a comparison or two, before it moves.
+    std::vector<int> path;
     for (int last = count - 1; last >= 1; --last) {
         exchange(1, last + 1);
-        for (int at = 1, child = 2; child <= last; at = child, child *= 2) {
+        path.clear();
+        for (int child = 2; child <= last; child *= 2) {
             if (child < last && is_lower(child, child + 1)) ++child;
-            if (!is_lower(at, child)) break;
-            exchange(at, child);
+            path.push_back(child);
+        }
+        auto stop = path.end();
+        while (stop != path.begin() && !is_lower(1, *std::prev(stop))) --stop;
+        int at = 1;
+        for (auto step = path.begin(); step != stop; ++step) {
+            exchange(at, *step);
+            at = *step;
         }
     }
 }

@@ -30,51 +30,21 @@ std::array<std::uint64_t, Words> packed(std::string_view text) {
     return words;
 }
 
-/// The heap sort of `SPIHEAPS`, down to the order in which it leaves equal keys, over keys that are all of
-/// one length and at most `Words * 8` bytes long.
+/// Sorts keys that are all of one length and at most `Words * 8` bytes long by their packed numbers.
 template <int Words>
 void sort_packed(std::vector<SortKey>& keys) {
     struct Place {
         std::array<std::uint64_t, Words> key;
         int index = 0;
     };
-    // From 1, as in the heap sort.
-    std::vector<Place> places(1);
-    places.reserve(keys.size() + 1);
+    std::vector<Place> places;
+    places.reserve(keys.size());
     for (const SortKey& key : keys)
-        places.push_back({packed<Words>(key.text), static_cast<int>(places.size()) - 1});
-    const int count = static_cast<int>(keys.size());
-    // The heap is built as the heap sort builds it.
-    for (int last = 2; last <= count; ++last) {
-        for (int at = last; at > 1 && !(places[at].key < places[at / 2].key); at /= 2)
-            std::swap(places[at], places[at / 2]);
-    }
-    // The heap sort then puts the last place of the heap first and moves it down along the higher children
-    // for as long as it is lower than them. That path does not depend on the place moved, and its keys never
-    // rise, so where the place stops is found from the bottom of the path, in a comparison or two, and the
-    // places above that each move up a step.
-    std::vector<int> path;
-    for (int last = count - 1; last >= 1; --last) {
-        std::swap(places[1], places[last + 1]);
-        path.clear();
-        for (int child = 2; child <= last; child *= 2) {
-            if (child < last && places[child].key < places[child + 1].key) ++child;
-            path.push_back(child);
-        }
-        const Place moved = places[1];
-        auto stop = path.end();
-        while (stop != path.begin() && !(moved.key < places[*std::prev(stop)].key)) --stop;
-        int at = 1;
-        for (auto step = path.begin(); step != stop; ++step) {
-            places[at] = places[*step];
-            at = *step;
-        }
-        places[at] = moved;
-    }
+        places.push_back({packed<Words>(key.text), static_cast<int>(places.size())});
+    SPIHEAPS(places, &Place::key);
     std::vector<SortKey> sorted;
     sorted.reserve(keys.size());
-    for (auto place = places.begin() + 1; place != places.end(); ++place)
-        sorted.push_back(std::move(keys[place->index]));
+    for (const Place& place : places) sorted.push_back(std::move(keys[place.index]));
     keys = std::move(sorted);
 }
 
@@ -96,7 +66,7 @@ bool in_order(const std::vector<SortKey>& keys) {
 
 void sort_keys(std::vector<SortKey>& keys) {
     // Texts of one length compare as their packed numbers do, and numbers compare at a fraction of the cost.
-    // The same heap sort makes the same comparisons and exchanges, so equal keys end in the same order.
+    // The same heap sort then leaves equal keys in the same order.
     const std::size_t width = keys.empty() ? 0 : keys.front().text.size();
     const bool one_length =
         std::ranges::all_of(keys, [&](const SortKey& key) { return key.text.size() == width; });

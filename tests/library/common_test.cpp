@@ -1,3 +1,5 @@
+#include <random>
+
 #include "library/common/paths.h"
 #include "library/common/rounding.h"
 #include "library/common/sorting.h"
@@ -94,6 +96,36 @@ TEST(Sorting, SortsEverySize) {
         std::ranges::sort(expected);
         SPIHEAPS(numbers, std::identity());
         EXPECT_EQ(numbers, expected);
+    }
+}
+
+TEST(Sorting, FindsWhereAPlaceStopsAsASiftStepByStepWould) {
+    // The sift that compares the place moved with each child on its way down, one step at a time.
+    const auto sifted = [](std::vector<std::pair<int, int>> pairs) {
+        const auto lower = [&](int a, int b) { return pairs[a - 1].first < pairs[b - 1].first; };
+        const auto exchange = [&](int a, int b) { std::swap(pairs[a - 1], pairs[b - 1]); };
+        const int count = static_cast<int>(pairs.size());
+        for (int last = 2; last <= count; ++last) {
+            for (int at = last; at > 1 && !lower(at, at / 2); at /= 2) exchange(at, at / 2);
+        }
+        for (int last = count - 1; last >= 1; --last) {
+            exchange(1, last + 1);
+            for (int at = 1, child = 2; child <= last; at = child, child *= 2) {
+                if (child < last && lower(child, child + 1)) ++child;
+                if (!lower(at, child)) break;
+                exchange(at, child);
+            }
+        }
+        return pairs;
+    };
+    std::mt19937 random(11);
+    for (int count = 0; count < 300; ++count) {
+        // Few keys, so that most are equal; the second of a pair tells equal keys apart.
+        std::vector<std::pair<int, int>> pairs;
+        for (int at = 0; at < count; ++at) pairs.emplace_back(static_cast<int>(random() % 4), at);
+        const auto expected = sifted(pairs);
+        SPIHEAPS(pairs, &std::pair<int, int>::first);
+        EXPECT_EQ(pairs, expected) << count;
     }
 }
 
