@@ -81,7 +81,7 @@ void report(Station& station, DepositOutcome outcome) {
     switch (outcome) {
         case DepositOutcome::saved: return;
         case DepositOutcome::order_changed:
-            return show_message(station, changed_at_another_station, entry_row);
+            return show_message(station, "Order was changed at another station. Not saved.", entry_row);
         case DepositOutcome::cannot_post: return report_not_posted(station);
         case DepositOutcome::reference_on_file:
             station.screen.bell();

@@ -25,7 +25,7 @@ struct Deposits : CompanyTest {
 
     const Script not_posted = {{"Transaction didn't post to G/L.", " "},
                                {"Transaction didn't post to Receivables.", " "}};
-    const Script changed_elsewhere = {{"Order was changed at another station.", " "}};
+    const Script changed_elsewhere = {{"Order was changed at another station. Not saved.", " "}};
     RecordNumber order = company.order("DEPOT", {{.item = "BOLT", .ordered = 50}});
 };
 
