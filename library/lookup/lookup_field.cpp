@@ -167,9 +167,21 @@ private:
         const bool may_be_new = list_ == ListOffered::yes && field_.program == "STKP";
         if (blank_accepted() || trim_right(code_) == "NON" || may_be_new) return true;
         const auto higher = keys_.above(code_ + location_);
-        offer(higher ? higher : keys_.below(code_ + location_));
+        const auto nearest = higher ? higher : keys_.below(code_ + location_);
         station_.screen.bell();
+        if (nearest) {
+            offer(nearest);
+        } else {
+            say_not_on_file();
+        }
         return false;
+    }
+
+    /// The location has no item to offer in place of the code, which stays as typed.
+    void say_not_on_file() {
+        if (field_.description_at.row < 1) return;
+        station_.screen.print(field_.description_at,
+                              FNPADRIGHT("Item not on file.", catalogue_.description.width));
     }
 
     void step(Key key) override {

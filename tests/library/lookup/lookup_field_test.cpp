@@ -118,6 +118,13 @@ TEST_F(LookingUp, AnItemFieldKeepsToItsLocation) {
           [&] { return SPSCROIN(station, catalogue, field, "02"); });
 }
 
+TEST_F(LookingUp, AnItemFieldWithNoCodeToOfferSaysTheItemIsNotOnFile) {
+    const Catalogue catalogue = items();
+    check({{"NOSUCH\r{esc}", "NOSUCH", 0, 1, key_escape}},
+          [&] { return SPSCROID(station, catalogue, field, "03"); });
+    EXPECT_EQ(row(3), blanks(9) + "NOSUCH" + blanks(14) + "Item not on file.");
+}
+
 TEST_F(LookingUp, AnItemOfSeveralLocationsIsOneStepOfTheGeneralField) {
     Catalogue catalogue = items();
     catalogue.index.file = catalogue.index.file->with_key_width(12);
