@@ -171,6 +171,18 @@ void check_item_codes(const MasterFiles& files, Problems& problems) {
         items.check(files.price_breaks.rows[row].item_code, files.price_breaks.places[row]);
 }
 
+/// With one stock location, a typed code is looked up at that location alone, so every item is kept there.
+void check_locations(const MasterFiles& files, Problems& problems) {
+    const Text<2>& single = files.inventory_control.single_location;
+    if (single.blank()) return;
+    for (std::size_t row = 0; row < files.items.rows.size(); ++row) {
+        if (files.items.rows[row].location != single) {
+            problems.add(files.items.places[row], "its location is not " + single.trimmed() +
+                                                      ", the single_location of INVENTOR.control");
+        }
+    }
+}
+
 void read_parameters(TableReader& reader, MasterFiles& files, Problems& problems) {
     files.divisions = reader.table("SYSPARAM", division_columns, most_divisions);
     files.closed_through_date = reader.control("SYSPARAM.control", closing_columns);
@@ -215,6 +227,7 @@ void read_inventory(TableReader& reader, MasterFiles& files, Problems& problems)
         problems);
     stock_serials(files, keys);
     check_item_codes(files, problems);
+    check_locations(files, problems);
     files.item_index = keys.index();
 }
 

@@ -117,6 +117,8 @@ TEST_F(Starting, ATableThatDoesNotFitIsRefusedWithItsFileAndLine) {
          ":2: sales rep '7XX' is not in its table"},
         {"INVENTOR", "item_code,product_line\nKEEL,SAI", ":2: product line 'SAI' is not in its table"},
         {"INVENTOR", "item_code,substitute_item\nKEEL,RUDDER", ":2: item 'RUDDER' is not in its table"},
+        {"INVENTOR", "item_code,location\nKEEL,01\nMAST,", ":3: its location is not 01, the single_location"},
+        {"INVENTOR", "item_code,location\nKEEL,02", ":2: its location is not 01, the single_location"},
         {"IVSPITEM", "division,item_code\n><,KEEL", ":2: item 'KEEL' is not in its table"},
         {"JCMASTER", "job_code,customer_code\nJ1,NOBODY", ":2: customer 'NOBODY' is not in its table"},
         {"IVSPCUST",
