@@ -36,7 +36,8 @@ public:
 
     void print() {
         const DocumentLines lines = sorted_lines();
-        const PackingTotals totals = packing_totals(order, lines, has_tax_on_tax(shared_, order));
+        const PackingTotals totals =
+            packing_totals(order, lines, has_tax_on_tax(shared_, order), firm_of(shared_));
         start_page();
         for (const auto& [record, line] : lines) print_detail(line, detail_texts(line), usual_rule_width);
         print_down_payment();
@@ -99,7 +100,7 @@ private:
         if (totals.subtotal != 0) print_amount("Subtotal", totals.subtotal);
         if (totals.discount > 0) {
             print_spaced(discount_label(), totals.discount);
-            print_spaced("Discounted Subtotal", totals.subtotal - totals.discount);
+            print_spaced("Discounted Subtotal", totals.discounted);
         }
         for (const SlipCharge& charge : totals.charges) print_spaced(charge_label(charge), charge.amount);
         if (totals.tax2 != 0) print_tax2(totals.tax2);

@@ -27,17 +27,21 @@ void add_charge(PackingTotals& totals, const ChargeLine& charge, bool tax2_inclu
     totals.tax1 = cents(totals.tax1 + tax1);
 }
 
-/// Posting has taxed the document, and its invoice shows those taxes and that total. Its charges keep their
-/// taxes in a form that differs between single and batch posting, and single posting's keeps no included
-/// tax, so they are read from the document's totals. A charge taken off counts in that total, so it is
-/// listed too, as on the invoice.
-void take_invoiced(PackingTotals& totals, const DocumentHeader& invoice) {
+/// Posting has discounted and taxed the document, and its invoice shows those figures. Posting takes a
+/// percent off by a factor in single precision, so that a half cent may fall the other way than in a slip's
+/// own reckoning: the stored figures are read. Its charges keep their taxes in a form that differs between
+/// single and batch posting, and single posting's keeps no included tax, so they are read from the
+/// document's totals. A charge taken off counts in that total, so it is listed too, as on the invoice.
+void take_invoiced(PackingTotals& totals, const DocumentHeader& invoice, const Firm& firm) {
     for (const ChargeLine& line : invoice.charge_lines) {
         const PostedChargeLine charge = line.posted();
         if (charge.is_used() && cents(charge.charge_amount) != 0)
             totals.charges.push_back({charge.charge_description.trimmed(), cents(charge.charge_amount)});
     }
-    const InvoiceAmounts invoiced = amounts_of({.header = invoice});
+    const InvoiceAmounts invoiced = amounts_of({.header = invoice, .firm = firm});
+    // A credit note's restocking charge is not on the slip, so what is left after the discount keeps it.
+    totals.discount = invoiced.discount;
+    totals.discounted = FNROUND(invoiced.discounted + invoiced.restocking, 4);
     totals.tax2 = invoiced.tax2;
     totals.tax1 = invoiced.tax1;
     totals.total = invoiced.total;
@@ -45,17 +49,19 @@ void take_invoiced(PackingTotals& totals, const DocumentHeader& invoice) {
 
 }  // namespace
 
-PackingTotals packing_totals(const DocumentHeader& order, const DocumentLines& lines, bool tax_on_tax) {
+PackingTotals packing_totals(const DocumentHeader& order, const DocumentLines& lines, bool tax_on_tax,
+                             const Firm& firm) {
     PackingTotals totals;
     for (const auto& [record, line] : lines) {
         if (!line.is_comment())
             totals.subtotal = cents(totals.subtotal + effective_quantity(line, false) * net_unit_value(line));
     }
-    totals.discount = discount_on(totals.subtotal, order);
     if (order.is_posted()) {
-        take_invoiced(totals, order);
+        take_invoiced(totals, order, firm);
         return totals;
     }
+    totals.discount = discount_on(totals.subtotal, order);
+    totals.discounted = totals.subtotal - totals.discount;
 
     const double after_discount = (100 - FNROUND(order.discount_percent, 5)) / 100;
     totals.tax2 = cents(order.lines_tax2_gross * after_discount);

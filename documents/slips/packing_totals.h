@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "library/firm.h"
 #include "records/orders/documents.h"
 
 namespace torvanek::documents {
@@ -18,6 +19,8 @@ struct SlipCharge {
 struct PackingTotals {
     double subtotal = 0;
     double discount = 0;
+    /// The subtotal less the discount; of a posted document, as posting stored it, to four decimals.
+    double discounted = 0;
     /// Those above 0; of a posted document, every one that its total counts.
     std::vector<SlipCharge> charges;
     /// Part of the total only when the prices do not include it.
@@ -27,7 +30,9 @@ struct PackingTotals {
 };
 
 /// With `tax_on_tax`, a charge of an open document bears the first tax on its added second tax as well. A
-/// posted document has the taxes and the total of its invoice.
-PackingTotals packing_totals(const DocumentHeader& order, const DocumentLines& lines, bool tax_on_tax);
+/// posted document has the discount, the taxes and the total of its invoice, as the firm's invoice shows
+/// them.
+PackingTotals packing_totals(const DocumentHeader& order, const DocumentLines& lines, bool tax_on_tax,
+                             const Firm& firm);
 
 }  // namespace torvanek::documents

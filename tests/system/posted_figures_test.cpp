@@ -14,17 +14,20 @@ ChargeLine freight(double amount, float tax1_percent, float tax2_percent) {
     return {Accounts::freight, "01", "01", amount, tax1_percent, tax2_percent};
 }
 
-/// The charges, the taxes and the total of a printed document, as printed.
+/// The charges, the taxes, the total and the overall discount of a printed document, as printed.
 struct Figures {
     std::vector<std::string> charges;
     std::string tax2;
     std::string tax1;
     std::string total;
+    std::string discount;
+    std::string discounted;
 
     bool operator==(const Figures&) const = default;
     friend std::ostream& operator<<(std::ostream& out, const Figures& figures) {
         for (const std::string& charge : figures.charges) out << "freight " << charge << ", ";
-        return out << "GST " << figures.tax2 << ", PST " << figures.tax1 << ", total " << figures.total;
+        return out << "GST " << figures.tax2 << ", PST " << figures.tax1 << ", total " << figures.total
+                   << ", discount " << figures.discount << ", discounted " << figures.discounted;
     }
 };
 
@@ -47,6 +50,10 @@ Figures figures_of(const std::string& printed) {
             figures.tax1 = last_word(text);
         } else if (text.starts_with("Total")) {
             figures.total = last_word(text);
+        } else if (text.starts_with("Less discount")) {
+            figures.discount = last_word(text);
+        } else if (text.starts_with("Discount")) {
+            figures.discounted = last_word(text);
         }
     }
     return figures;
@@ -57,6 +64,8 @@ struct Document {
     std::vector<NewLine> lines;
     Company::Adjust adjust;
     Figures invoiced;
+    /// Printed under this name.
+    const char* firm = "Test Company";
 };
 
 /// Forms with the figures below the lines, as a business has that prints prices on its slips.
@@ -65,6 +74,7 @@ struct PostedDocuments : CompanyTest {
         shared.exchange_rate = 1.36F;
         company.set_divisions({{"01", "Head Office", 8, 7, "01", "Counter", "N"},
                                {"02", "Western", 6, 7, "01", "Counter", "Y"}});
+        company.add_item({.item_code = "GIFT", .list_price = 26.75, .tax2_flag = "I"});
         FormLayout slip = {.detail_start_line = 5, .detail_line_count = 20, .form_physical_lines = 40};
         slip.detail_columns[SlipColumn::description] = 1;
         slip.detail_columns[SlipColumn::extension] = 40;
@@ -133,12 +143,18 @@ TEST_F(PostedDocuments, ShowTheInvoicesChargesTaxesAndTotalOnSlipsAndConfirmatio
         {"no charges, 10% off",
          {{.item = "BOLT", .ordered = 10}, {.item = "NUT", .ordered = 3}},
          [](DocumentHeader& header) { header.discount_percent = 10; },
-         {{}, "6.77", "7.74", "111.26"}},
+         {{}, "6.77", "7.74", "111.26", "10.75", "96.75"}},
         // The amount off is a fifth of the goods, and a fifth of their taxes.
         {"20.00 off",
          bolts,
          [](DocumentHeader& header) { header.discount_amount = 20; },
-         {{}, "5.60", "6.40", "92.00"}},
+         {{}, "5.60", "6.40", "92.00", "20.00", "80.00"}},
+        // The goods less 1% are 125.235, which posting keeps as 125.24, so 1.26 comes off and not 1.27. The
+        // taxes of 8.855 and 10.12 less 1% are 8.77 and 10.02.
+        {"1% off half a cent",
+         {{.item = "BOLT", .ordered = 11, .price = 11.5}},
+         [](DocumentHeader& header) { header.discount_percent = 1; },
+         {{}, "8.77", "10.02", "144.03", "1.26", "125.24"}},
         // 6.54 in the bolts and 0.70 in the charge, which are not added to the total.
         {"included tax",
          bolts,
@@ -147,6 +163,13 @@ TEST_F(PostedDocuments, ShowTheInvoicesChargesTaxesAndTotalOnSlipsAndConfirmatio
              header.charge_lines[0] = freight(10.7, 8, 7);
          },
          {{"10.70"}, "7.24", "8.86", "119.56"}},
+        // This firm's second tax counts what the prices include: 6.54 in the bolts and 7.00 in the gifts that
+        // are priced with it. 8% of 207.00 is 16.56.
+        {"included tax, counted",
+         {{.item = "BOLT", .ordered = 10}, {.item = "GIFT", .ordered = 4}},
+         [](DocumentHeader& header) { header.tax2_code = "I"; },
+         {{}, "13.54", "16.56", "223.56"},
+         "WENK TRADING"},
         // 6% of 107.00 and of 42.80.
         {"tax on tax",
          bolts,
@@ -188,6 +211,7 @@ TEST_F(PostedDocuments, ShowTheInvoicesChargesTaxesAndTotalOnSlipsAndConfirmatio
         for (const auto& [posting, record] : {std::pair{"single", singly[i]}, {"batch", in_a_batch[i]}}) {
             SCOPED_TRACE(std::string(documents[i].kind) + ", " + posting + " posting");
             ASSERT_TRUE(company.document(record).is_posted());
+            shared.company_name = documents[i].firm;
             EXPECT_EQ(slip(record, "A\r"), documents[i].invoiced);
             EXPECT_EQ(slip(record, "C"), documents[i].invoiced);
             EXPECT_EQ(invoice(record), documents[i].invoiced);

@@ -167,7 +167,7 @@ TEST(PackingTotals, IncludedTaxAndADiscountAmount) {
         {3, {.item_code = "B", .shipped_qty = 1, .unit_price = 2, .total_multiplier = 7}},
         {4, {.item_code = "C", .shipped_qty = 1, .unit_price = 9, .discount_percent = 100}}};
 
-    const PackingTotals totals = packing_totals(order, lines, true);
+    const PackingTotals totals = packing_totals(order, lines, true, {});
     EXPECT_EQ(totals.subtotal, 32);
     EXPECT_EQ(totals.discount, 32);
     EXPECT_EQ(totals.tax2, 10);
