@@ -67,6 +67,11 @@ TEST(Totals, TheDiscountScalesTheLinesButNotTheCharges) {
     EXPECT_EQ(footer_of(lines, 0.85F, 50, charges), (Footer{12.6, 14.4, 207}));
     EXPECT_EQ(footer_of(lines, 0, 50, charges), (Footer{11.2, 12.8, 184}));
     EXPECT_EQ(footer_of({.tax1 = 2}, 0, 50, {}), (Footer{0, 2, 2}));
+    // The footer takes the discount off taxes already in cents: 278.685 is 278.69, and 2% off that 273.12,
+    // where 2% off 278.685 itself would be 273.11. The total is 98% of 5345.69, with 120.00 of freight
+    // at 5.5%.
+    EXPECT_EQ(footer_of({.amount = 5067, .tax1 = 278.685}, 0.98F, 0, {.amount = 120, .tax1 = 6.6}),
+              (Footer{0, 279.72, 5365.38}));
     EXPECT_EQ(balance_after(100, lines, {.percent = 15}, charges), 307);
     EXPECT_EQ(balance_after(100, lines, {.amount = 50}, charges), 291.5);
 }
