@@ -132,6 +132,8 @@ private:
             bears_tax1 ? percent(tax1_cell, line.charge_tax1_percent, document_.tax1_rate) : 0;
         show_cell(station_, tax1_cell, row_of(line_), line.charge_tax1_percent);
 
+        // A percent of a second tax that the prices include, where it is not asked, is kept as line entry
+        // took it: the charge's price holds that tax, and the order's totals count it.
         const bool included = document_.prices_include_tax2();
         if (document_.tax2_code == "E" || (included && rules_.asks_included_tax)) {
             line.charge_tax2_percent = percent(tax2_cell, line.charge_tax2_percent, document_.tax2_rate);
