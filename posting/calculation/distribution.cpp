@@ -113,7 +113,11 @@ private:
             profit_center);
     }
 
-    /// Rounding may cost five cents, or half a cent for each line.
+    /// Each line's sales go to their row in whole cents, while the receivable is the lines' total less the
+    /// discount, rounded once, so the two may part by as much as half a cent a line: twenty lines of 9.96 at
+    /// 10% off are 179.20 of sales against 179.28. A difference that rounding can explain, five cents or half
+    /// a cent for each line, whichever is more, goes into the last sales line. A greater one is a fault, such
+    /// as a tax with no account, and stays, so that the document is not posted.
     void absorb_rounding() {
         double balance = 0;
         for (DistributionLine& line : result_.lines) {
