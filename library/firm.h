@@ -19,7 +19,8 @@ struct Firm {
     bool asks_commission_percent = false;
     /// Line entry warns when an item falls below its minimum.
     bool warns_below_minimum = false;
-    /// Commission method 7 is a percentage, not an amount.
+    /// Commission method 7 is a percentage, not an amount: line entry takes it of the margin, and posting,
+    /// whose commission is the one booked, of the discounted sale.
     bool method_7_is_percentage = false;
 
     /// The pick slip is titled as a work order, calls its comment a reference, and has no foot.

@@ -197,6 +197,17 @@ TEST_F(LineEntry, TheCommissionIsAskedForAboveTheDiscountLimit) {
     EXPECT_EQ(company.document(order).commission_total, 0.15F);
 }
 
+TEST_F(LineEntry, AFirmThatCountsMethod7AsAPercentTakesItOfTheMargin) {
+    // Ten bolts at 10.00 that cost 6.00, at the rep's 5%: 5% of the 40.00 of margin, or the 5 as an amount.
+    company.change(ARSALREP(station), 2, [](SalesRep& rep) { rep.commission_method = "7"; });
+    for (const auto& [firm, commission] : {std::pair("QNH LTD", 2.0F), std::pair("Test Company", 5.0F)}) {
+        shared.company_name = firm;
+        order = company.order("ACME", {});
+        enter_lines(line("BOLT", "10") + save);
+        EXPECT_EQ(company.document(order).commission_total, commission) << firm;
+    }
+}
+
 TEST_F(LineEntry, TheCommissionOutlastsASaveWithoutChangesAndALineThatEarnsNone) {
     company.change(ARSALREP(station), 2,
                    [&](SalesRep& rep) { rep.product_line_pattern = company.item("BOLT").product_line; });
