@@ -97,7 +97,7 @@ private:
 
         const bool changed = line_.ordered_qty != static_cast<float>(before);
         if (order_.serials && item_ && (changed || new_item_))
-            order_.serials->ship_all_ordered(line_.item_code);
+            order_.serials->ship_what_is_left(*item_, order_.header());
         return changed;
     }
 

@@ -91,20 +91,21 @@ SerialTable table_of(const Stock& stock, Entries entries, Quantity quantity) {
 
 double SPOELN02(Station& station, SerialWork& work, const Item& item, const DocumentHeader& header,
                 Quantity quantity) {
-    const SerialRecords serials = live_serials(INSERIAL(station), item);
-    const Stock stock = stock_of(serials);
+    const ItemSerials chain = serials_of(station, INSERIAL(station), item);
+    const Stock stock = stock_of(chain.serials);
     Entries entries;
     for (const auto& entry : work.of_item(item.item_code)) {
         entries.try_emplace({entry.fields.serial_number, entry.fields.grid_column}, entry);
     }
     SerialGrid grid = grid_for(station, stock, quantity);
-    if (!header.is_credit_note()) {
+    // What is ordered beyond what is left is back-ordered.
+    if (quantity == Quantity::shipped && !header.is_credit_note()) {
         grid.refusal = [&](TableCell cell, std::string_view text) -> std::optional<std::string> {
             if (cell.row > stock.row_count() || cell.column > stock.column_count()) return std::nullopt;
             const SerialKey& number = stock.rows[cell.row - 1];
             const SerialKey& second_key = stock.columns[cell.column - 1];
-            return serial_refusal(standing_of(serials, number, second_key, header), number, second_key,
-                                  value_of(text));
+            return serial_refusal(standing_of(chain.serials, chain.documents, number, second_key, header),
+                                  number, second_key, value_of(text));
         };
     }
     const auto table = SP2DGRID(station, grid, table_of(stock, entries, quantity));

@@ -64,6 +64,12 @@ SerialRecord record_of(const SerialQuantities& entry, const Item& item, const Do
 
 }  // namespace
 
+ItemSerials serials_of(Station& station, const INSERIAL& inserial, const Item& item) {
+    SerialRecords serials = live_serials(inserial, item);
+    SaleDocuments documents{IVTOP(station), CustomerFiles(station), serials};
+    return {std::move(serials), std::move(documents)};
+}
+
 std::optional<std::string> serial_refusal(const SerialStanding& standing, const Text<16>& number,
                                           const Text<16>& second_key, double quantity) {
     if (standing.admits(quantity)) return std::nullopt;
@@ -135,10 +141,20 @@ void SerialWork::put(const Numbered<SerialQuantities>& entry) {
     file_.write_as(entry.record > 0 ? entry.record : ++count_, entry.fields);
 }
 
-void SerialWork::ship_all_ordered(const Text<12>& item_code) {
-    for (auto& entry : of_item(item_code)) {
-        entry.fields.shipped_qty = entry.fields.ordered_qty;
-        put(entry);
+void SerialWork::ship_what_is_left(const Item& item, const DocumentHeader& header) {
+    const auto entries = of_item(item.item_code);
+    if (entries.empty()) return;
+    const ItemSerials chain = serials_of(station_, INSERIAL(station_), item);
+    for (auto [record, entry] : entries) {
+        const double ordered = FNROUND(entry.ordered_qty, 4);
+        const SerialStanding standing =
+            standing_of(chain.serials, chain.documents, entry.serial_number, entry.grid_column, header);
+        if (header.is_credit_note() || standing.admits(ordered)) {
+            entry.shipped_qty = ordered;
+        } else {
+            entry.shipped_qty = standing.in_stock > 0 ? std::max(FNROUND(standing.left(), 4), 0.0) : 0;
+        }
+        put({record, entry});
     }
 }
 
@@ -147,17 +163,19 @@ std::optional<std::string> SerialWork::taken_meanwhile(const ItemFiles& items, c
     if (header.is_credit_note()) return std::nullopt;
     const INSERIAL inserial(station_);
     const std::set<Text<12>> on_lines = items_on(lines);
-    std::map<Text<12>, SerialRecords> chains;
+    std::map<Text<12>, ItemSerials> chains;
     for (const auto& [record, entry] : all()) {
         if (!on_lines.contains(entry.item_code) || !is_worth_saving(entry)) continue;
         const auto item = find_item(items, entry.item_code, header.division);
         if (!item) continue;
-        const auto [chain, is_new] = chains.try_emplace(entry.item_code);
-        if (is_new) chain->second = live_serials(inserial, item->fields);
-        const double quantity = std::max(FNROUND(entry.ordered_qty, 4), FNROUND(entry.shipped_qty, 4));
+        auto chain = chains.find(entry.item_code);
+        if (chain == chains.end())
+            chain = chains.emplace(entry.item_code, serials_of(station_, inserial, item->fields)).first;
+        const auto& [serials, documents] = chain->second;
         const SerialStanding standing =
-            standing_of(chain->second, entry.serial_number, entry.grid_column, header);
-        if (auto refusal = serial_refusal(standing, entry.serial_number, entry.grid_column, quantity))
+            standing_of(serials, documents, entry.serial_number, entry.grid_column, header);
+        if (auto refusal = serial_refusal(standing, entry.serial_number, entry.grid_column,
+                                          FNROUND(entry.shipped_qty, 4)))
             return refusal;
     }
     return std::nullopt;

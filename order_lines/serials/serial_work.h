@@ -23,7 +23,15 @@ struct SerialQuantities {
 };
 static_assert(sizeof(SerialQuantities) == 52);
 
-/// Why a document cannot take `quantity` of a number, told as the clerk is told it; nothing when it can.
+/// An item's serial records, with the documents that they name.
+struct ItemSerials {
+    SerialRecords serials;
+    SaleDocuments documents;
+};
+
+ItemSerials serials_of(Station& station, const INSERIAL& inserial, const Item& item);
+
+/// Why a document cannot ship `quantity` of a number, told as the clerk is told it; nothing when it can.
 std::optional<std::string> serial_refusal(const SerialStanding& standing, const Text<16>& number,
                                           const Text<16>& second_key, double quantity);
 
@@ -45,10 +53,13 @@ public:
     /// A record of 0 is a new one.
     void put(const Numbered<SerialQuantities>& entry);
 
-    void ship_all_ordered(const Text<12>& item_code);
+    /// Ships what is ordered of each of the item's numbers, as far as what is left of it goes; the rest is
+    /// back-ordered.
+    void ship_what_is_left(const Item& item, const DocumentHeader& header);
 
-    /// A number of the items on `lines` that another document has taken, or that was sold, since the clerk
-    /// chose it. Inside an update that holds `INVENTOR` and `INSERIAL`.
+    /// A number of the items on `lines` that the document ships beyond what is left of it, as another
+    /// document may have taken it or it may have been sold since the clerk chose it. Inside an update that
+    /// holds `INVENTOR` and `INSERIAL`.
     std::optional<std::string> taken_meanwhile(const ItemFiles& items, const DocumentHeader& header,
                                                const std::vector<DocumentLine>& lines) const;
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "library/common/rounding.h"
 #include "records/chains.h"
+#include "records/orders/documents.h"
 
 namespace torvanek {
 
@@ -25,34 +27,85 @@ SerialRecords reserved_serials(const INSERIAL& inserial, const Item& item, const
     return serials;
 }
 
+namespace {
+
+int liveliness(const DocumentHeader& header) {
+    if (header.is_open()) return 2;
+    return header.is_posted() ? 1 : 0;
+}
+
+bool holds_a_number(const SerialRecord& serial) {
+    return serial.is_from_a_sale() && (serial.serial_status == SerialStatus::on_order ||
+                                       serial.serial_status == SerialStatus::on_credit_note);
+}
+
+}  // namespace
+
+SaleDocuments::SaleDocuments(const IVTOP& ivtop, const CustomerFiles& customers, const SerialRecords& serials,
+                             Caller caller) {
+    std::set<Text<6>> customers_read;
+    for (const auto& [record, serial] : serials) {
+        if (!holds_a_number(serial) || !customers_read.insert(serial.customer_code).second) continue;
+        const auto customer = find_customer(customers, serial.customer_code, caller);
+        if (!customer) continue;
+        for (const auto& [at, header] : customer_documents(ivtop, customer->fields, caller)) {
+            const auto [place, added] =
+                headers_.try_emplace(key_of(serial.customer_code, header.number()), header);
+            if (!added && liveliness(header) > liveliness(place->second)) place->second = header;
+        }
+    }
+}
+
+const DocumentHeader* SaleDocuments::of(const SerialRecord& serial) const {
+    const auto found = headers_.find(key_of(serial.customer_code, serial.order_number));
+    return found == headers_.end() ? nullptr : &found->second;
+}
+
 bool SerialStanding::admits(double quantity) const {
     if (quantity <= 0) return true;
     if (in_stock <= 0) return on_order <= 0 && sold <= 0;
     return FNROUND(quantity, 4) <= FNROUND(left(), 4);
 }
 
-SerialStanding standing_of(const SerialRecords& serials, const Text<16>& serial_number,
-                           const Text<16>& grid_column, const DocumentHeader& header) {
+SerialStanding standing_of(const SerialRecords& serials, const SaleDocuments& documents,
+                           const Text<16>& serial_number, const Text<16>& grid_column,
+                           const DocumentHeader& header) {
     SerialStanding standing;
     double invoiced = 0;
     double credited = 0;
     std::string sold_on;
+    bool stocked = false;
+    const auto sell = [&](double quantity, const RightText<6>& invoice_number) {
+        invoiced += quantity;
+        sold_on = invoice_number.blank() ? "" : "invoice " + invoice_number.trimmed();
+    };
     for (const auto& [record, serial] : serials) {
         if (serial.serial_number != serial_number || serial.grid_column != grid_column) continue;
-        const double ordered = std::abs(serial.order_qty.value());
         const double shipped = std::abs(serial.invoiced_qty.value());
-        if (serial.is_in_stock()) standing.in_stock += std::max(serial.order_qty.value(), 0.0F);
+        if (serial.is_in_stock()) {
+            stocked = true;
+            standing.in_stock += std::max(serial.order_qty.value(), 0.0F);
+        }
         if (!serial.is_from_a_sale()) continue;
-        if (serial.serial_status == SerialStatus::on_order && serial.order_number != header.number()) {
-            standing.on_order += std::max(ordered, shipped);
-            standing.held_by = "order " + serial.order_number.trimmed();
-        } else if (serial.serial_status == SerialStatus::invoiced) {
-            invoiced += shipped;
-            sold_on = serial.invoice_number.blank() ? "" : "invoice " + serial.invoice_number.trimmed();
+        if (serial.serial_status == SerialStatus::invoiced) {
+            sell(shipped, serial.invoice_number);
         } else if (serial.serial_status == SerialStatus::credited) {
             credited += shipped;
+        } else if (serial.serial_status == SerialStatus::on_order && serial.order_number != header.number()) {
+            // A posting without a serial pass leaves the records of its order as they were.
+            const DocumentHeader* document = documents.of(serial);
+            if (document && document->is_order()) {
+                standing.on_order += shipped;
+                if (shipped > 0) standing.held_by = "order " + serial.order_number.trimmed();
+            } else if (!document || !document->is_deleted()) {
+                sell(shipped, document ? document->invoice_number : serial.invoice_number);
+            }
+        } else if (serial.serial_status == SerialStatus::on_credit_note) {
+            const DocumentHeader* document = documents.of(serial);
+            if (!document || document->is_posted_credit_note()) credited += shipped;
         }
     }
+    if (stocked && standing.in_stock <= 0) standing.in_stock = 1;
     standing.sold = std::max(invoiced - credited, 0.0);
     if (standing.on_order <= 0 && standing.sold > 0) standing.held_by = sold_on;
     return standing;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "records/customers/customer_files.h"
 #include "records/items/item.h"
 #include "records/items/serial_record.h"
 #include "records/orders/document_header.h"
@@ -19,24 +22,51 @@ SerialRecords live_serials(const INSERIAL& inserial, const Item& item, Caller ca
 SerialRecords reserved_serials(const INSERIAL& inserial, const Item& item, const DocumentHeader& header,
                                Caller caller = Caller::current());
 
+/// The documents that records of a sale name, by customer code and document number, as they stand now. A
+/// document that is not among them has gone from the files.
+class SaleDocuments {
+public:
+    /// Reads the headers that `serials` name.
+    SaleDocuments(const IVTOP& ivtop, const CustomerFiles& customers, const SerialRecords& serials,
+                  Caller caller = Caller::current());
+    explicit SaleDocuments(std::map<std::string, DocumentHeader> headers = {})
+        : headers_(std::move(headers)) {}
+
+    /// Of two documents with one number, the one that is still open, or else the posted one.
+    const DocumentHeader* of(const SerialRecord& serial) const;
+
+    static std::string key_of(const Text<6>& customer_code, const RightText<6>& number) {
+        return customer_code.str() + number.str();
+    }
+
+private:
+    std::map<std::string, DocumentHeader> headers_;
+};
+
 /// Where one serial or lot number of an item stands, leaving out what `header` holds of it itself.
+///
+/// An open order holds what it ships of a number; what it orders beyond that is a back order. Once the order
+/// is posted, or gone from the files, its records count as sold for what it shipped, whether or not the
+/// posting marked them. A posted credit note gives back what it returned the same way.
 struct SerialStanding {
-    /// 0 when the stock records give no quantity: then the number can be on one document at a time.
+    /// One when the stock records give no quantity: a serial number is one unit. 0 when it has left stock:
+    /// then it can be shipped on one document at a time.
     double in_stock = 0;
-    /// On other orders and back orders, posted in a batch or not.
+    /// Shipped on other open orders and back orders.
     double on_order = 0;
     /// Invoiced, less what credit notes took back.
     double sold = 0;
     /// The order that holds it last, or else the invoice that sold it last.
     std::string held_by;
 
-    /// Whether a document may have `quantity` of it. Credit notes may have any.
+    /// Whether a document may ship `quantity` of it. Credit notes may have any.
     bool admits(double quantity) const;
     double left() const { return in_stock - on_order - sold; }
 };
 
-SerialStanding standing_of(const SerialRecords& serials, const Text<16>& serial_number,
-                           const Text<16>& grid_column, const DocumentHeader& header);
+SerialStanding standing_of(const SerialRecords& serials, const SaleDocuments& documents,
+                           const Text<16>& serial_number, const Text<16>& grid_column,
+                           const DocumentHeader& header);
 
 /// Inside an update that holds `INSERIAL`.
 void free_serial(const INSERIAL& inserial, RecordNumber record);

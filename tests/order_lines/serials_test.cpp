@@ -15,7 +15,7 @@ struct SerialEntry : LineEntryTest {
         set_grid(1024, 1);
         company.add_serial("BOLT", {.serial_number = "B2"});
         company.add_serial("BOLT", {.serial_number = "A7"});
-        company.add_serial("NUT", {.serial_number = "LOT1"});
+        company.add_serial("NUT", {.serial_number = "LOT1", .order_qty = 10});
     }
 
     void set_grid(int rows, int columns) {
@@ -58,23 +58,27 @@ TEST_F(SerialEntry, NumbersAreReservedKeptAndGivenUpWithTheirLine) {
     expect_sound_books(company);
 }
 
-TEST_F(SerialEntry, ANumberThatAnotherOrderHoldsIsRefused) {
+TEST_F(SerialEntry, ANumberThatAnotherOrderShipsIsBackOrdered) {
+    const DocumentHeader other = company.document(company.order("BAKER", {{.item = "BOLT", .ordered = 1}}));
     company.add_serial("BOLT", {.serial_number = "B2",
-                                .customer_code = "BAKER",
-                                .order_number = "  9999",
+                                .customer_code = other.customer_code,
+                                .order_number = other.order_number,
                                 .order_qty = -1,
+                                .invoiced_qty = -1,
                                 .serial_status = SerialStatus::on_order,
                                 .source_code = "IV"});
     const int bells_before = terminal.bells;
-    enter_lines(Script{{"", "BOLT\r\r"},
-                       {"Enter quantity ordered.", "1\r"},
-                       {"B2 is on order 9999. Press <space> to continue.", " "},
-                       {"Enter quantity ordered.", "\r1\r"},
-                       {"Enter quantity shipped.", "\r\r\r\r"}} +
-                save);
+    // B2 comes first. It is ordered and offered as nothing shipped, and shipping it is refused.
+    enter_lines(
+        Script{{"", "BOLT\r\r"},
+               {"Enter quantity ordered.", "1\r1\r"},
+               {"Enter quantity shipped.", "1\r"},
+               {"B2 is on order " + other.order_number.trimmed() + ". Press <space> to continue.", " "},
+               {"Enter quantity shipped.", "\r\r\r\r"}} +
+        save);
     EXPECT_EQ(terminal.bells, bells_before + 1);
-    EXPECT_EQ(company.open_lines("ACME"), (Lines{{"BOLT", 1, 1}}));
-    EXPECT_THAT(reserved("BOLT"), ElementsAre("A7 -1 -1"));
+    EXPECT_EQ(company.open_lines("ACME"), (Lines{{"BOLT", 2, 1}}));
+    EXPECT_THAT(reserved("BOLT"), ElementsAre("A7 -1 -1", "B2 -1  0"));
 }
 
 TEST_F(SerialEntry, ANumberThatAnotherStationTakesMeanwhileIsNotSaved) {
@@ -121,7 +125,7 @@ TEST_F(SerialEntry, AnItemOnTwoLinesOfACreditNoteIsLoadedOnce) {
 TEST_F(SerialEntry, AGridHasAColumnForEachSecondKey) {
     set_grid(10, 10);
     std::ofstream(folder.path() / "INSEGRID.RND") << "8,3\r\n5\r\n";
-    company.add_serial("NUT", {.serial_number = "LOT1", .grid_column = "RED"});
+    company.add_serial("NUT", {.serial_number = "LOT1", .grid_column = "RED", .order_qty = 10});
     enter_lines(Script{{"", "NUT\r\r"}, {"\xB3RED  \xBA", "\r5\r\r\r\r\r"}} + save);
     EXPECT_THAT(reserved("NUT"), ElementsAre("LOT1RED -5 -5"));
 }

@@ -101,7 +101,7 @@ TEST_F(Items, SerialsAreReservedByNumberKindAndSource) {
         ElementsAre(at(4)));
 }
 
-TEST(SerialStanding, ANumberIsFreeOnlyForWhatOtherDocumentsAndSalesLeave) {
+TEST(SerialStanding, ANumberIsFreeOnlyForWhatOtherDocumentsShipAndSalesLeave) {
     const auto stock = [](float quantity) {
         return SerialRecord{.serial_number = "A",
                             .order_qty = quantity,
@@ -110,9 +110,10 @@ TEST(SerialStanding, ANumberIsFreeOnlyForWhatOtherDocumentsAndSalesLeave) {
     };
     const auto sale = [](SerialStatus status, const char* order, float ordered, float shipped,
                          const char* source = "IV") {
+        const bool posted = status == SerialStatus::invoiced || status == SerialStatus::credited;
         return SerialRecord{.serial_number = "A",
                             .order_number = order,
-                            .invoice_number = status == SerialStatus::invoiced ? "  5001" : "",
+                            .invoice_number = posted ? "  5001" : "",
                             .order_qty = ordered,
                             .invoiced_qty = shipped,
                             .serial_status = status,
@@ -120,8 +121,27 @@ TEST(SerialStanding, ANumberIsFreeOnlyForWhatOtherDocumentsAndSalesLeave) {
     };
     constexpr auto on_order = SerialStatus::on_order;
     constexpr auto invoiced = SerialStatus::invoiced;
+    constexpr auto on_credit_note = SerialStatus::on_credit_note;
     SerialRecord other_number = sale(on_order, "  1002", -1, -1);
     other_number.serial_number = "B";
+
+    // Orders 1002, 1003 and 1009 are open, 1006 was invoiced without a serial pass, 1007 was deleted, and
+    // credit note 1004 is open while 1005 is posted. Order 1008 has gone from the files.
+    const auto with = [](DocumentStatus status, const char* number, const char* invoice = "") {
+        const bool credit =
+            status == DocumentStatus::credit_note || status == DocumentStatus::posted_credit_note;
+        return std::pair(SaleDocuments::key_of("", number),
+                         DocumentHeader{.status = status,
+                                        .order_number = credit ? "" : number,
+                                        .credit_note_number = credit ? number : "",
+                                        .invoice_number = invoice});
+    };
+    const SaleDocuments documents(
+        {with(DocumentStatus::order, "  1002"), with(DocumentStatus::printed_order, "  1003"),
+         with(DocumentStatus::credit_note, "  1004"),
+         with(DocumentStatus::posted_credit_note, "  1005", "  5004"),
+         with(DocumentStatus::invoice, "  1006", "  5003"), with(DocumentStatus::deleted, "  1007"),
+         with(DocumentStatus::order, "  1009")});
 
     struct Case {
         std::vector<SerialRecord> records;
@@ -133,32 +153,44 @@ TEST(SerialStanding, ANumberIsFreeOnlyForWhatOtherDocumentsAndSalesLeave) {
     const std::vector<Case> cases = {
         // The document's own reservation does not count against it.
         {{stock(1), sale(on_order, "  1001", -1, -1)}, 1, "", 2},
-        {{stock(1), sale(on_order, "  1002", -1, 0)}, 0, "order 1002", 1},
+        // An open order holds what it ships; what it orders beyond that is a back order.
+        {{stock(1), sale(on_order, "  1002", -1, -1)}, 0, "order 1002", 1},
+        {{stock(1), sale(on_order, "  1002", -1, 0)}, 1, "", 2},
         {{stock(1), sale(on_order, "  1003", 0, -1, "PS")}, 0, "order 1003", 1},
         {{stock(1), sale(invoiced, "  1002", -1, -1)}, 0, "invoice 5001", 1},
-        // Sold and taken back, it can be sold again.
+        // Sold and taken back, it can be sold again, whichever posting took it back.
         {{stock(1), sale(invoiced, "  1002", -1, -1), sale(SerialStatus::credited, "  1004", 1, 1)},
          1,
          "",
          2},
-        // What an invoice left short is free again, or on its back order.
+        {{stock(1), sale(invoiced, "  1002", -1, -1), sale(on_credit_note, "  1005", 1, 1)}, 1, "", 2},
+        // What an invoice left short is free again, also for its back order, which ships nothing yet.
         {{stock(5), sale(invoiced, "  1002", -5, -3)}, 2, "invoice 5001", 3},
-        {{stock(5), sale(invoiced, "  1002", -5, -3), sale(on_order, "  1009", -2, 0)}, 0, "order 1009", 1},
-        // An unposted credit note, another number, or a record of the inventory module takes nothing.
-        {{stock(1), sale(SerialStatus::on_credit_note, "  1005", 1, 1), other_number,
+        {{stock(5), sale(invoiced, "  1002", -5, -3), sale(on_order, "  1009", -2, 0)}, 2, "invoice 5001", 3},
+        // The records of an order invoiced without a serial pass are sold for what it shipped, and one
+        // that has gone from the files was sold on an invoice that nobody can name.
+        {{stock(15), sale(on_order, "  1006", -10, -4)}, 11, "invoice 5003", 12},
+        {{stock(15), sale(on_order, "  1006", -10, -4), sale(on_credit_note, "  1005", 4, 4)}, 15, "", 16},
+        {{stock(1), sale(on_order, "  1008", -1, -1)}, 0, "", 1},
+        // An open credit note, a deleted order, another number, or a record of the inventory module takes
+        // nothing.
+        {{stock(1), sale(on_credit_note, "  1004", 1, 1), sale(on_order, "  1007", -1, -1), other_number,
           sale(on_order, "  1002", -1, -1, "IN")},
          1,
          "",
          2},
-        // Without a quantity in stock, a number is on one document at a time.
-        {{stock(0)}, 0, "", 0},
-        {{stock(0), sale(on_order, "  1002", -1, -1)}, -1, "order 1002", 1},
+        // A stock record without a quantity is a single unit, and one of a number that has left stock lets
+        // it be shipped on one document at a time.
+        {{stock(0)}, 1, "", 2},
+        {{stock(0), sale(on_order, "  1002", -1, -1)}, 0, "order 1002", 1},
+        {{}, 0, "", 0},
+        {{sale(on_order, "  1002", -1, -1)}, -1, "order 1002", 1},
     };
     for (const Case& c : cases) {
         SerialRecords serials;
         for (const SerialRecord& record : c.records) serials.push_back({.fields = record});
-        const SerialStanding standing =
-            standing_of(serials, "A", "", {.status = DocumentStatus::order, .order_number = "  1001"});
+        const SerialStanding standing = standing_of(
+            serials, documents, "A", "", {.status = DocumentStatus::order, .order_number = "  1001"});
         SCOPED_TRACE(testing::PrintToString(c.left) + " " + c.held_by);
         EXPECT_EQ(standing.left(), c.left);
         EXPECT_EQ(standing.held_by, c.held_by);
@@ -179,15 +211,19 @@ TEST(SerialStanding, TheSecondKeyTellsNumbersApart) {
                                                .grid_column = "RED",
                                                .order_number = "  1002",
                                                .order_qty = -12,
+                                               .invoiced_qty = -12,
                                                .serial_status = SerialStatus::on_order,
                                                .source_code = "IV"}},
                                    {.fields = {.serial_number = "SMALL",
                                                .grid_column = "BLUE",
                                                .order_number = "  1002",
                                                .order_qty = -9,
+                                               .invoiced_qty = -9,
                                                .serial_status = SerialStatus::on_order,
                                                .source_code = "IV"}}};
-    const SerialStanding red = standing_of(serials, "SMALL", "RED", {.order_number = "  1001"});
+    const SaleDocuments open_orders(std::map<std::string, DocumentHeader>{
+        {SaleDocuments::key_of("", "  1002"), {.order_number = "  1002"}}});
+    const SerialStanding red = standing_of(serials, open_orders, "SMALL", "RED", {.order_number = "  1001"});
     EXPECT_EQ(red.left(), 3);
     EXPECT_TRUE(red.admits(3));
     EXPECT_FALSE(red.admits(3.5));

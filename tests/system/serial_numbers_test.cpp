@@ -1,0 +1,170 @@
+#include <set>
+
+#include "library/common/rounding.h"
+#include "records/items/item_files.h"
+#include "records/items/serials.h"
+#include "tests/support/audit.h"
+#include "tests/support/sample_station.h"
+
+namespace torvanek {
+namespace {
+
+using testing::IsEmpty;
+
+enum class Posting { single, one_step, batch };
+
+/// Motors and life jackets of the sample company are sold and taken back by their serial and lot numbers.
+struct SerialSales : SampleTest {
+    /// `figures` are the keys from the grid of the quantity ordered on.
+    static Script line(const std::string& item, const std::string& figures) {
+        return {{"Use 'NON' for non stock item.", item + enter(2) + figures}};
+    }
+
+    /// As far as the options for the document, and then `option` unless it is empty.
+    static Script entered(const std::string& customer, const Script& lines, const std::string& option) {
+        const Script options = {{"Overall discount %:", "{esc}"}, {"Do you wish to", option}};
+        return Script{{"Enter customer code", customer + "\r"},
+                      {"Enter division", "{esc}Y"},
+                      {"Are you invoicing jobs", "N"}} +
+               lines + Script{{"", "{esc}"}, {"Are the entries correct", "Y"}} +
+               (option.empty() ? Script{options.front()} : options);
+    }
+
+    /// With a short line, single posting keeps what is not shipped on `back_order`.
+    Script posted(Posting way, const std::string& back_order = "") const {
+        const bool short_line = !back_order.empty();
+        const Script kept = short_line ? Script{{"Back ordered to '" + back_order + "'.", " "}} : Script{};
+        switch (way) {
+            case Posting::single:
+                return Script{{"Bank account", enter(10)},
+                              {"Correct", "Y"},
+                              {"Acct #", "{esc}Y"},
+                              {"Wish to post", "Y"}} +
+                       Script{{"Print this", "NN"}} + kept + Script{{"Enter customer code", "{esc}"}};
+            case Posting::one_step:
+                return (short_line ? Script{{"No backorders", " "}} : Script{}) +
+                       Script{{"first invoice number?", "\rY"},
+                              {"Will print", "Y"},
+                              {"Ready ", " "},
+                              {"Enter customer code", "{esc}"}};
+            case Posting::batch:
+                return {{"Enter customer code", "{esc}"},
+                        {main_menu, "4"},
+                        {"No backorders", " " + enter(7) + "Y"},
+                        {"A total of 1 invoices", " "}};
+        }
+        return {};
+    }
+
+    Item item(const std::string& code) { return find_item_anywhere(ItemFiles(station), code).value().fields; }
+
+    /// What is left of one number, as the grid of a new order counts it.
+    double left_of(const std::string& item_code, const std::string& number, const std::string& column = "") {
+        const SerialRecords serials = live_serials(INSERIAL(station), item(item_code));
+        const SaleDocuments documents{IVTOP(station), CustomerFiles(station), serials};
+        return standing_of(serials, documents, number, column, {}).left();
+    }
+
+    /// What is left of all the item's numbers together is what is on the shelf and not committed.
+    void expect_on_the_shelf(const std::string& item_code) {
+        const Item stocked = item(item_code);
+        std::set<std::pair<std::string, std::string>> numbers;
+        for (const auto& [record, serial] : live_serials(INSERIAL(station), stocked)) {
+            if (serial.is_in_stock())
+                numbers.emplace(serial.serial_number.trimmed(), serial.grid_column.trimmed());
+        }
+        double left = 0;
+        for (const auto& [number, column] : numbers) left += left_of(item_code, number, column);
+        EXPECT_EQ(FNROUND(left, 4), FNROUND(stocked.on_hand() - stocked.committed_qty, 4)) << item_code;
+    }
+
+    Script checked(const std::function<void()>& check) {
+        return {{"", "", [=, this] {
+                     check();
+                     expect_on_the_shelf("OUTBOARD-10");
+                     expect_on_the_shelf("JACKET");
+                     EXPECT_THAT(audit(station), IsEmpty());
+                 }}};
+    }
+
+    // The grids of a new order: the motors are a list, the jackets come in three sizes by two colours.
+    const std::string second_motor = "{down}1{esc}";
+    const std::string medium_red = "{down}";
+    const Script orders = {{main_menu, "1"}};
+    const Script credit_notes = {{main_menu, "2"}};
+};
+
+struct SerialNumbers : SerialSales, testing::WithParamInterface<Posting> {};
+
+TEST_P(SerialNumbers, WhatIsSoldLeavesTheShelfAndWhatIsTakenBackReturns) {
+    const Posting way = GetParam();
+    // K99-60412 is shipped; of ten medium red jackets four are shipped, and the rest are not kept.
+    const Script sale =
+        orders + entered("GULL",
+                         line("OUTBOARD-10", second_motor + "{esc}\r\r") +
+                             line("JACKET", medium_red + "10{esc}" + medium_red + "\t4{esc}\r\r"),
+                         way == Posting::single     ? "5"
+                         : way == Posting::one_step ? "6"
+                                                    : "2");
+    const Script sold = checked([&] {
+        EXPECT_EQ(left_of("OUTBOARD-10", "K99-60412"), 0);
+        EXPECT_EQ(left_of("OUTBOARD-10", "K99-60411"), 1);
+        EXPECT_EQ(left_of("JACKET", "MEDIUM", "RED"), 11);
+    });
+    // The motor can be ordered but not shipped; eleven jackets are there to ship.
+    const Script next_order =
+        orders +
+        entered("DOCKS",
+                line("OUTBOARD-10", second_motor + "{down}1{esc}") +
+                    Script{{"K99-60412 has been sold on invoice 5001. Press <space>", " {esc}\t\r\r\r"}} +
+                    line("JACKET", medium_red + "11{esc}{esc}\r\r"),
+                "2") +
+        Script{{"Enter customer code", "{esc}"}};
+    const Script on_order = checked([&] {
+        EXPECT_EQ(left_of("OUTBOARD-10", "K99-60412"), 0);
+        EXPECT_EQ(left_of("JACKET", "MEDIUM", "RED"), 0);
+    });
+    const Script returned = credit_notes +
+                            entered("GULL", line("OUTBOARD-10", second_motor + "{esc}\r\r"), "2") +
+                            posted(Posting::single);
+    const Script back = checked([&] { EXPECT_EQ(left_of("OUTBOARD-10", "K99-60412"), 1); });
+
+    work(sale + posted(way, "  1002") + sold + next_order + on_order + returned + back +
+         Script{exit_from_menu});
+}
+
+using SerialNumbersAtTwoStations = SerialSales;
+
+TEST_F(SerialNumbersAtTwoStations, ANumberSoldWhileTheClerkChoseItIsNotSaved) {
+    const auto other_station_sells_it = [&] {
+        TestStation other(folder.path());
+        other.play(orders + entered("GULL", line("OUTBOARD-10", second_motor + "{esc}\r\r"), "6") +
+                       posted(Posting::one_step) + Script{exit_from_menu},
+                   [&] { suite::run_station(other.station, startup(), programs); });
+    };
+    const Script unsaved = {{"Do you wish to", "2", other_station_sells_it},
+                            {"K99-60412 has been sold on invoice 5001.", " "},
+                            {"", "{esc}"},
+                            {"Are the entries correct", "Y"},
+                            {"Overall discount %:", "{esc}"},
+                            {"Do you wish to", "7"},
+                            {"Deleted Order.", " "},
+                            {"Enter customer code", "{esc}"}};
+    work(orders + entered("DOCKS", line("OUTBOARD-10", second_motor + "{esc}\r\r"), "") + unsaved +
+         checked([&] { EXPECT_EQ(left_of("OUTBOARD-10", "K99-60412"), 0); }) + Script{exit_from_menu});
+}
+
+std::string name_of(const testing::TestParamInfo<Posting>& info) {
+    switch (info.param) {
+        case Posting::single: return "Single";
+        case Posting::one_step: return "OneStep";
+        case Posting::batch: return "Batch";
+    }
+    return "";
+}
+
+INSTANTIATE_TEST_SUITE_P(, SerialNumbers, testing::Values(Posting::single, Posting::one_step, Posting::batch),
+                         name_of);
+
+}  // namespace
+}  // namespace torvanek
