@@ -43,6 +43,8 @@ std::optional<float> quantity_on(const GridDocument& document, const SerialRecor
         return serial.order_qty;
     if (posted && !document.invoice_number.blank() && serial.invoice_number == document.invoice_number)
         return serial.invoiced_qty;
+    if (open && !document.posted_number.blank() && serial.order_number == document.posted_number)
+        return serial.invoiced_qty;
     return std::nullopt;
 }
 
@@ -144,7 +146,10 @@ std::vector<GridLines> slip_grid_lines(const AttributeGrid& grid) {
 
 std::vector<GridLines> invoice_grid_lines(const AttributeGrid& grid) {
     Entries entries(grid);
-    for (std::size_t row = 0; row < grid.rows.size(); ++row) entries.add_row(row);
+    for (std::size_t row = 0; row < grid.rows.size(); ++row) {
+        if (std::ranges::any_of(grid.quantities[row], [](double quantity) { return quantity != 0; }))
+            entries.add_row(row);
+    }
     std::vector<GridLines> lines;
     for (const auto& [top, bottom] : entries.wrapped()) {
         if (!top.empty()) lines.push_back({trim_right(top), trim_right(bottom)});

@@ -20,11 +20,12 @@ struct AttributeGrid {
     int cell_width = 0;
 };
 
-/// One of the two is given: an open document is known by its order number, a posted one by its invoice
-/// number.
+/// An open document is known by its order number, a posted one by its invoice number and its own.
 struct GridDocument {
     RightText<6> order_number;
     RightText<6> invoice_number;
+    /// A posting without a serial pass leaves the records of the document as they were while it was open.
+    RightText<6> posted_number;
 };
 
 /// The rows and columns are those of the item's stock records.
@@ -52,7 +53,7 @@ struct GridLines {
 /// Every row begins new lines, but a grid of one column lies on its side.
 std::vector<GridLines> slip_grid_lines(const AttributeGrid& grid);
 
-/// The rows run on.
+/// The rows run on. A number that the document did not invoice is left out.
 std::vector<GridLines> invoice_grid_lines(const AttributeGrid& grid);
 
 }  // namespace torvanek::documents

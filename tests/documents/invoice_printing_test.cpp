@@ -149,16 +149,28 @@ TEST_F(InvoicePrinting, AJobInvoiceHasItsTextLinesWithoutTheFreeOnes) {
 
 TEST_F(InvoicePrinting, TheSerialNumbersSoldStandUnderTheirLine) {
     company.change_header(INVENTOR(station), [](auto& control) { control.serial_tracking = "Y"; });
-    company.add_serial("BOLT", {.serial_number = "M8", .grid_column = "ZINC"});
-    company.add_serial("BOLT", {.serial_number = "M8",
-                                .grid_column = "ZINC",
-                                .invoice_number = "5001",
-                                .invoiced_qty = -10,
-                                .serial_status = SerialStatus::invoiced,
-                                .source_code = "IV"});
-    const auto page = lay_out(print_one(invoice_for("ACME")));
-    EXPECT_EQ(page.at(3), "       ZINC");
-    EXPECT_EQ(page.at(4), "  M8     10");
+    const RecordNumber invoice = invoice_for("ACME");
+    const DocumentHeader header = company.document(invoice);
+    const auto sold = [&](const char* number, float ordered, float shipped, SerialStatus status) {
+        company.add_serial("BOLT", {.serial_number = number, .grid_column = "ZINC"});
+        const bool marked = status == SerialStatus::invoiced;
+        company.add_serial("BOLT", {.serial_number = number,
+                                    .grid_column = "ZINC",
+                                    .customer_code = header.customer_code,
+                                    .order_number = header.order_number,
+                                    .invoice_number = marked ? header.invoice_number : RightText<6>(),
+                                    .order_qty = ordered,
+                                    .invoiced_qty = shipped,
+                                    .serial_status = status,
+                                    .source_code = "IV"});
+    };
+    // M10 was ordered and not shipped; M12 was posted without a serial pass.
+    sold("M8", -10, -10, SerialStatus::invoiced);
+    sold("M10", -2, 0, SerialStatus::invoiced);
+    sold("M12", -3, -3, SerialStatus::on_order);
+    const auto page = lay_out(print_one(invoice));
+    EXPECT_EQ(page.at(3), "       ZINC      ZINC");
+    EXPECT_EQ(page.at(4), "  M8     10 M12     3");
 }
 
 TEST_F(InvoicePrinting, SomeFirmsHaveTheirOwnWays) {
