@@ -30,8 +30,19 @@ struct SerialSales : SampleTest {
                (option.empty() ? Script{options.front()} : options);
     }
 
-    /// With a short line, single posting keeps what is not shipped on `back_order`.
-    Script posted(Posting way, const std::string& back_order = "") const {
+    /// The option of line entry that goes on to the posting; a batch takes the documents that were saved.
+    static std::string option_for(Posting way, bool credit_note = false) {
+        switch (way) {
+            case Posting::single: return credit_note ? "2" : "5";
+            case Posting::one_step: return credit_note ? "3" : "6";
+            case Posting::batch: return credit_note ? "1" : "2";
+        }
+        return "";
+    }
+
+    /// With a short line, single posting keeps what is not shipped on `back_order`. A batch takes all the
+    /// documents there are to post.
+    Script posted(Posting way, const std::string& back_order = "", int documents = 1) const {
         const bool short_line = !back_order.empty();
         const Script kept = short_line ? Script{{"Back ordered to '" + back_order + "'.", " "}} : Script{};
         switch (way) {
@@ -51,7 +62,7 @@ struct SerialSales : SampleTest {
                 return {{"Enter customer code", "{esc}"},
                         {main_menu, "4"},
                         {"No backorders", " " + enter(7) + "Y"},
-                        {"A total of 1 invoices", " "}};
+                        {"A total of " + std::to_string(documents) + " invoices", " "}};
         }
         return {};
     }
@@ -103,9 +114,7 @@ TEST_P(SerialNumbers, WhatIsSoldLeavesTheShelfAndWhatIsTakenBackReturns) {
         orders + entered("GULL",
                          line("OUTBOARD-10", second_motor + "{esc}\r\r") +
                              line("JACKET", medium_red + "10{esc}" + medium_red + "\t4{esc}\r\r"),
-                         way == Posting::single     ? "5"
-                         : way == Posting::one_step ? "6"
-                                                    : "2");
+                         option_for(way));
     const Script sold = checked([&] {
         EXPECT_EQ(left_of("OUTBOARD-10", "K99-60412"), 0);
         EXPECT_EQ(left_of("OUTBOARD-10", "K99-60411"), 1);
@@ -124,9 +133,11 @@ TEST_P(SerialNumbers, WhatIsSoldLeavesTheShelfAndWhatIsTakenBackReturns) {
         EXPECT_EQ(left_of("OUTBOARD-10", "K99-60412"), 0);
         EXPECT_EQ(left_of("JACKET", "MEDIUM", "RED"), 0);
     });
-    const Script returned = credit_notes +
-                            entered("GULL", line("OUTBOARD-10", second_motor + "{esc}\r\r"), "2") +
-                            posted(Posting::single);
+    // The motor is taken back by the same way of posting; a batch invoices the second order with it.
+    const Script returned =
+        credit_notes +
+        entered("GULL", line("OUTBOARD-10", second_motor + "{esc}\r\r"), option_for(way, true)) +
+        posted(way, "", way == Posting::batch ? 2 : 1);
     const Script back = checked([&] { EXPECT_EQ(left_of("OUTBOARD-10", "K99-60412"), 1); });
 
     work(sale + posted(way, "  1002") + sold + next_order + on_order + returned + back +
