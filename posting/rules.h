@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "records/orders/tax_on_tax.h"
 #include "records/receivables/receivable.h"
 
 namespace torvanek::posting {
@@ -24,8 +25,8 @@ struct PostingRules {
     bool needs_control_account = false;
     /// Whether the commission percent comes from the sales rep's rates. If not, it is the line's own.
     bool looks_up_commission = true;
-    /// Whether a charge bears tax on tax in every country but "U". If not, it does only in "C".
-    bool tax_on_tax_outside_canada = true;
+    /// Where a charge of a division that charges tax on tax bears the first tax on the second.
+    TaxOnTaxReach charge_tax_on_tax = TaxOnTaxReach::all_but_us;
     /// Whether the charges and the commission of the profit record are in the home currency.
     bool converts_profit_figures = false;
 
@@ -55,7 +56,7 @@ inline constexpr PostingRules batch_rules = {.line_quantity_decimals = 5,
                                              .rows_by_profit_center = false,
                                              .needs_control_account = true,
                                              .looks_up_commission = false,
-                                             .tax_on_tax_outside_canada = false,
+                                             .charge_tax_on_tax = TaxOnTaxReach::canada,
                                              .converts_profit_figures = true,
                                              .records_payments = false,
                                              .counts_sales_without_receivable = true,

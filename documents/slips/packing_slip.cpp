@@ -8,6 +8,7 @@
 #include "library/lookup/division_lists.h"
 #include "platform/number_text.h"
 #include "records/ledger/account.h"
+#include "records/orders/tax_on_tax.h"
 
 namespace torvanek::documents {
 namespace {
@@ -25,9 +26,11 @@ std::string division_name(const SHAREDBLOCK& shared, const DocumentHeader& order
     return division == nullptr ? "" : division->division_name.trimmed();
 }
 
+/// An open order's charges bear tax on tax as single posting's do (`TaxOnTaxReach`).
 bool has_tax_on_tax(const SHAREDBLOCK& shared, const DocumentHeader& order) {
     const DivisionRecord* division = find_division(shared, order.division, order.profit_center);
-    return shared.country_code != "U" && division != nullptr && division->charges_tax_on_tax();
+    return first_tax_on_second(division != nullptr && division->charges_tax_on_tax(), shared.country_code,
+                               TaxOnTaxReach::all_but_us);
 }
 
 class PackingSlip final : Slip {

@@ -2,6 +2,7 @@
 
 #include "library/common/rounding.h"
 #include "records/orders/included_tax.h"
+#include "records/orders/tax_on_tax.h"
 
 namespace torvanek::order_lines {
 namespace {
@@ -39,7 +40,8 @@ void levy_taxes(EntryLineTotals& totals, const TaxBases& bases, const DocumentHe
         totals.tax2 = FNROUND(percent_in(header.tax2_rate) * bases.tax2_added / 100, 4);
     }
     if (header.tax1_code == "E" || header.tax1_code == "C") {
-        const bool on_tax2 = rules.tax_on_tax && rules.country_code == "C";
+        // The lines' reach is narrower than the charges' below; `TaxOnTaxReach` names every program's.
+        const bool on_tax2 = first_tax_on_second(rules.tax_on_tax, rules.country_code, TaxOnTaxReach::canada);
         totals.tax1 = (bases.tax1 + (on_tax2 ? totals.tax2 : 0)) * percent_in(header.tax1_rate) / 100;
     }
 }
@@ -66,7 +68,7 @@ EntryLineTotals line_totals(const std::vector<ItemLine>& lines, const DocumentHe
 
 EntryChargeTotals charge_totals(const std::vector<ChargeLine>& charges, const DocumentHeader& header,
                                 const TotalsRules& rules) {
-    const bool on_tax2 = rules.tax_on_tax && rules.country_code != "U";
+    const bool on_tax2 = first_tax_on_second(rules.tax_on_tax, rules.country_code, TaxOnTaxReach::all_but_us);
     const bool included = header.prices_include_tax2();
     EntryChargeTotals totals;
     for (const ChargeLine& charge : charges) {

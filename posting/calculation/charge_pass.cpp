@@ -5,9 +5,9 @@
 namespace torvanek::posting {
 namespace {
 
+/// Single and batch posting reach different countries (`PostingRules::charge_tax_on_tax`).
 bool bears_tax_on_tax(const Sale& sale) {
-    if (!sale.tax_on_tax) return false;
-    return sale.rules.tax_on_tax_outside_canada ? sale.country_code != "U" : sale.country_code == "C";
+    return first_tax_on_second(sale.tax_on_tax, sale.country_code, sale.rules.charge_tax_on_tax);
 }
 
 Taxes taxes_on(const Sale& sale, const ChargeLine& line, double amount) {
