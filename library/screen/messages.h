@@ -29,7 +29,8 @@ struct Question {
 /// Asks until the answer is yes or no. True for yes.
 bool SPYESNO(Station& station, std::string_view question, const Question& how = {});
 
-/// True for the keys Y, y and 1, false for N, n and 0.
+/// True for the keys Y, y and 1, false for N, n and 0: every yes-or-no question of the system, and the field
+/// editor's yes-or-no fields, answer so. The error trap's "Do you wish to wait" alone takes Y and N only.
 std::optional<bool> yes_or_no(Key key);
 
 /// Leaves for the operating system's command line, and comes back to the same screen.
