@@ -24,9 +24,12 @@ std::string fitted(const std::string& number, int width) {
 double discount_factor(const DocumentHeader& order, const DocumentLines& lines) {
     if (order.discount_percent != 0) return (100 - FNROUND(order.discount_percent, 4)) / 100;
     if (!discount_needs_lines(order)) return 1;
-    // Only posting stores the subtotal, so an open order's is worked out again.
+    // The stored subtotal counts only what ships next, while the report values all that is ordered: the
+    // amount is a share of the values that the factor multiplies, so that it comes off once and whole.
     double subtotal = 0;
-    for (const auto& [record, line] : lines) subtotal = subtotal_with(subtotal, line, order.is_credit_note());
+    for (const auto& [record, line] : lines) {
+        if (!line.is_comment()) subtotal += ordered_value(line, 1);
+    }
     return subtotal != 0 ? 1 - order.discount_amount / subtotal : 1;
 }
 

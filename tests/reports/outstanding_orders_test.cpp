@@ -236,14 +236,13 @@ TEST(OrderValues, FollowFactorsDiscountsAndMultipliers) {
         {{.ordered_qty = 250, .unit_price = 8, .price_multiplier = 100}, 10},
         {{.ordered_qty = 2, .unit_price = 1, .conversion_factor = 12, .total_multiplier = 5}, 12},
         {{.ordered_qty = 2, .unit_price = 1, .total_multiplier = 5}, 2.5}};
-    // An open order stores no subtotal: 40.00 off is half of the 80.00 that line entry shows for the 8 to
-    // be shipped. Where nothing is to be shipped yet, nothing can be taken off.
+    // 40.00 off is half of the 80.00 that the 8 ordered are worth, however many of them ship first.
     const DocumentHeader open_order = {.discount_amount = 40};
-    const DocumentLine bolts = {.item_code = "BOLT", .ordered_qty = 9, .shipped_qty = 8, .unit_price = 10};
+    const DocumentLine bolts = {.item_code = "BOLT", .ordered_qty = 8, .shipped_qty = 3, .unit_price = 10};
     const double half = discount_factor(open_order, {{1, bolts}, {2, {.description = "Comment"}}});
     for (const auto& [line, value] : cases) EXPECT_DOUBLE_EQ(ordered_value(line, half), value);
-    EXPECT_EQ(discount_factor(open_order, {{1, {.item_code = "BOLT", .ordered_qty = 9, .unit_price = 10}}}),
-              1);
+    EXPECT_EQ(discount_factor(open_order, {{1, {.item_code = "BOLT", .ordered_qty = 8, .unit_price = 10}}}),
+              0.5);
     EXPECT_EQ(quantity_text(123.4567F), "123.45");
     EXPECT_EQ(quantity_text(1234567.0F), "1234567");
 }
