@@ -37,7 +37,8 @@ double stored_cost(const ItemLine& sold, bool credit_note) {
     const auto& [line, item] = sold;
     if (!item) return line.unit_cost;
     const double cost = blended_cost(cost_layers(*item), effective_quantity(line, credit_note));
-    return FNROUND(cost, 4) < 0 ? line.unit_cost.value() : cost;
+    // An item without a cost leaves the one that the clerk was asked for.
+    return FNROUND(cost, 4) <= 0 ? line.unit_cost.value() : cost;
 }
 
 TaxBases tax_bases(const ItemLine& sold, const Text<8>& tax1_code, bool credit_note) {

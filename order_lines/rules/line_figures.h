@@ -26,7 +26,7 @@ double markup_percent(const DocumentLine& line, bool credit_note);
 /// The unit cost while a quantity is entered: a newer layer without a quantity or a cost does not count.
 double entered_cost(const CostLayers& layers, double quantity);
 
-/// The unit cost that is saved with the line.
+/// The unit cost that is saved with the line: the item's, or the line's own where the item has none.
 double stored_cost(const ItemLine& sold, bool credit_note);
 
 /// The parts of a line's amount that are taxed.

@@ -15,17 +15,26 @@ double booked_quantity(const DocumentHeader& header, const DocumentLine& line) {
     return stock_quantity(line, FNROUND(header.is_open() ? line.ordered_qty : line.shipped_qty, 4));
 }
 
+double selling_extension(const DocumentLine& line, double quantity) {
+    const double gross = FNROUND(quantity * line.unit_price / pricing_unit(line), 2);
+    const double discount = FNROUND(line.discount_percent, 4);
+    return discount > 0 ? FNROUND((100 - discount) * gross / 100, 2) : gross;
+}
+
 BookedLine booked_line(const DocumentHeader& header, const DocumentLine& line, bool margin_report,
                        const CostLayers* layers) {
     const double sign = header.is_credit_note() ? -1 : 1;
     const double quantity = booked_quantity(header, line);
     const double price = sign * line.unit_price;
     const double discount = FNROUND(line.discount_percent, 4);
-    const double unit_cost =
-        sign * (layers != nullptr ? layered_cost(*layers, quantity) : line.unit_cost.value());
+    // An item that has never been in stock has no cost of its own: the line keeps the one that the clerk
+    // gave it, which posting took too.
+    const double item_cost = layers != nullptr ? layered_cost(*layers, quantity) : 0;
+    const double unit_cost = sign * (item_cost > 0 ? item_cost : line.unit_cost.value());
     // An open order keeps the amount of what it ships next, but it is booked for all that it orders.
-    const double extension = margin_report || header.is_open() ? FNROUND(quantity * net_unit_value(line), 2)
-                                                               : line.extension.value();
+    const double extension = margin_report      ? selling_extension(line, quantity)
+                             : header.is_open() ? FNROUND(quantity * net_unit_value(line), 2)
+                                                : line.extension.value();
     return {.quantity = quantity,
             .price = price,
             .net_price = discount > 0 ? FNROUND((100 - discount) * price / 100, 2) : price,

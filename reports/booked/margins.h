@@ -14,6 +14,10 @@ double layered_cost(const CostLayers& layers, double quantity);
 /// stock.
 double booked_quantity(const DocumentHeader& header, const DocumentLine& line);
 
+/// What the margin report sells `quantity` of the line for: the amount at the list price to the cent, and
+/// then what the line's discount leaves of it, to the cent again. 1 at 12.345 less 10% is 11.12.
+double selling_extension(const DocumentLine& line, double quantity);
+
 /// The figures of a line. Those of money are negative on a credit note.
 struct BookedLine {
     /// The booked quantity.
@@ -29,7 +33,7 @@ struct BookedLine {
 
 /// An open document sells its booked quantity. On a posted one the margin report sells the booked quantity
 /// too, the orders booked report the extension that the line keeps: what was invoiced or credited. Without
-/// `layers` the line's own cost stands.
+/// `layers`, or where they give no cost, the line's own cost stands.
 BookedLine booked_line(const DocumentHeader& header, const DocumentLine& line, bool margin_report,
                        const CostLayers* layers);
 

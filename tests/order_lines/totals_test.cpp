@@ -84,6 +84,9 @@ TEST(Totals, TheCostUsesUpTheOlderLayerFirst) {
         EXPECT_EQ(stored_cost(sold, false), cost);
     }
     EXPECT_EQ(stored_cost(sold, true), 2.5);
+    sold.item = Item{};
+    sold.line.unit_cost = 250;
+    EXPECT_EQ(stored_cost(sold, false), 250);
     EXPECT_EQ(entered_cost({{5, 2}, {0, 3}}, 8), 2);
 }
 
