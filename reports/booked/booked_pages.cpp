@@ -37,8 +37,9 @@ std::string status_text(const DocumentHeader& header) {
         case invoice: return "Invoice #" + trim_left(header.invoice_number);
         case printed_invoice: return "Printed inv#" + trim_left(header.invoice_number);
         case credit_note: return "Credit note";
-        case posted_credit_note: return "Processed CN#" + trim_left(header.credit_note_number);
-        case printed_credit_note: return "Printed CN#" + trim_left(header.credit_note_number);
+        // A credit note is known by the number that posting gave it, as an invoice is.
+        case posted_credit_note: return "Processed CN#" + trim_left(header.invoice_number);
+        case printed_credit_note: return "Printed CN#" + trim_left(header.invoice_number);
         default: return "";
     }
 }
