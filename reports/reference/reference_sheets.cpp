@@ -112,11 +112,15 @@ private:
         pages_.print(7, rep ? left(reps_[*rep].description, 12) : "Not on file");
     }
 
+    /// The sheet is the bill-to's: its name stands over its address. An invoice names the customer that was
+    /// shipped, which may be one of the bill-to's ship-to customers; only a bill-to that is not on file is
+    /// named by the invoice.
     void print_customer(const ProfitRecord& invoice) {
         bill_to_ = invoice.bill_to_code;
-        const Customer customer = find_customer(customers_, bill_to_).value_or(Numbered<Customer>{}).fields;
+        const auto found = find_customer(customers_, bill_to_);
+        const Customer customer = found.value_or(Numbered<Customer>{}).fields;
         pages_.print(35, bill_to_);
-        pages_.print(name_column, invoice.customer_name.trimmed());
+        pages_.print(name_column, found ? customer.name.trimmed() : invoice.customer_name.trimmed());
         pages_.print(81, customer.phone_number.trimmed());
         end_line();
         for (const auto& address : {customer.address_line1, customer.address_line2, customer.address_line3}) {

@@ -42,7 +42,7 @@ TEST_F(ReferenceSheets, GiveEachCustomerItsAddressAndItsMonths) {
                           {centred("March 1, 1996 To April 15, 1996")},
                           {centred("(Sorted by salesreps)")},
                           ""};
-    const Rows body = {{{1, "2     Alexandra Br"}, {35, "ACME     As invoiced"}, {81, "519-555-0101"}},
+    const Rows body = {{{1, "2     Alexandra Br"}, {35, "ACME     Acme Hardware"}, {81, "519-555-0101"}},
                        {{44, "12 Mill Street"}},
                        {{44, "Guelph, Ontario"}},
                        {{98, "March      $    120.50   __________"}},
