@@ -41,7 +41,7 @@ NumberEntry edit_number(Station& station, const GridCell& cell, int row, double 
 std::string cell_text(const GridCell& cell, double value) {
     const int width = width_of(cell);
     const double rounded = FNROUND(value, 4);
-    if (rounded == 0 && !cell.shows_zero) return blanks(width);
+    if (FNROUND(value, cell.zero_decimals) == 0 && !cell.shows_zero) return blanks(width);
 
     std::string text;
     if (cell.picture.empty() || (cell.all_decimals && rounded != FNROUND(value, 2))) {

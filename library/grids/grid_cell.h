@@ -31,6 +31,8 @@ struct GridCell {
     bool shows_zero = false;
     /// A number is kept as typed, not rounded as its kind is offered.
     bool as_typed = false;
+    /// A number that is 0 to this many decimals is 0, and is shown blank unless the cell shows it.
+    int zero_decimals = 4;
 };
 
 struct NumberEntry {

@@ -14,9 +14,14 @@ constexpr GridCell quantity_cell = {.column = 16,
                                     .kind = CellKind::single_number,
                                     .picture = "###,###.##",
                                     .exits = Exits::fields,
-                                    .as_typed = true};
-constexpr GridCell price_cell = {
-    .column = 54, .length = 12, .kind = CellKind::double_number, .picture = "#,###,###.##", .as_typed = true};
+                                    .as_typed = true,
+                                    .zero_decimals = 5};
+constexpr GridCell price_cell = {.column = 54,
+                                 .length = 12,
+                                 .kind = CellKind::double_number,
+                                 .picture = "#,###,###.##",
+                                 .as_typed = true,
+                                 .zero_decimals = 5};
 
 constexpr double highest_quantity = 999'999;
 

@@ -86,6 +86,18 @@ TEST_F(ItemBreaks, TypedValuesAreStoredAsTyped) {
     EXPECT_EQ(stored[0].break_price, 0.1234567891);
 }
 
+TEST_F(ItemBreaks, AQuantityIsShownUnlessItIsNoneToFiveDecimals) {
+    put_breaks(bolts, {1, 0.00004F, 0.000004F});
+    keep({update,
+          {"", "{esc}",
+           [&] {
+               EXPECT_EQ(text_at({7, 16}, 10), "      0.00");
+               EXPECT_EQ(text_at({8, 16}, 10), std::string(10, ' '));
+               EXPECT_EQ(text_at({8, 54}, 12), "      100.00");
+           }},
+          confirm});
+}
+
 TEST_F(ItemBreaks, ADeletedTableLeavesItsRecordsToTheNextSave) {
     put_breaks(bolts, {1, 2});
     put_breaks({every_division, "BOLT"}, {7});
