@@ -81,11 +81,12 @@ struct ReportsOfEnteredOrders : SampleTest {
     }
 
     /// Prints the report to the printer and returns what it printed.
-    std::string report(const std::string& choice, const std::string& answers) {
+    std::string report(const std::string& choice, const std::string& answers,
+                       const std::string& first_prompt = "Specify") {
         const std::size_t before = ports.jobs.size();
         work(Script{{main_menu, "7"},
                     {reports_menu, choice},
-                    {"Specify", answers},
+                    {first_prompt, answers},
                     {"Are the above correct", "Y"},
                     {"Ready", " "},
                     {reports_menu, "9"},
@@ -134,7 +135,7 @@ TEST_F(ReportsOfEnteredOrders, ValueEveryOrderAsTheOrderItselfDoes) {
     EXPECT_THAT(margins, ContainsRegex("Marina +246\\.00 +128\\.00 +118\\.00 +48\\.0\r\n"));
     EXPECT_THAT(margins,
                 ContainsRegex("1003  Order .* CLEAT-6 +3\\.00 +12\\.50 .*\r\n.*Marina +37\\.50 +18\\.60 "));
-    EXPECT_THAT(margins, ContainsRegex("Processed CN#1004 .* VARNISH +1\\.00 +-22\\.00 "));
+    EXPECT_THAT(margins, ContainsRegex("Processed CN#5002 .* VARNISH +1\\.00 +-22\\.00 "));
     EXPECT_THAT(margins, HasSubstr("Total Selling Price $       274.00"));
     EXPECT_THAT(margins, HasSubstr("Total Average Cost  $       141.80"));
 
@@ -144,6 +145,78 @@ TEST_F(ReportsOfEnteredOrders, ValueEveryOrderAsTheOrderItselfDoes) {
     EXPECT_THAT(booked,
                 ContainsRegex("1003  Order .* CLEAT-6 +3\\.00 +0\\.00 +12\\.50 +0\\.00 +37\\.50\r\n"));
     EXPECT_THAT(booked, HasSubstr("Total Value Booked  $       252.00"));
+}
+
+/// With a winch that has never been in stock, so that it has no cost until the clerk gives it one.
+struct ReportsOfAWeek : ReportsOfEnteredOrders {
+    ReportsOfAWeek() {
+        texts.files.at("tables/INVENTOR.csv") +=
+            "WINCH-40,01,\"Sheet winch, two speed\",HDW,EA,,420.00,,,,,,,,,,,,,,,E,E,A-40,FORGE,,,,,\n";
+    }
+
+    /// | document    | customer | lines                                                | posted as       |
+    /// |-------------|----------|------------------------------------------------------|-----------------|
+    /// | order 1001  | ANCHOR   | 5 FENDER-M at 24.00, none shipped; 10.00 off         |                 |
+    /// | order 1002  | ANCHOR   | 8 CLEAT-6 at 12.50, 2 shipped; 10.00 off             |                 |
+    /// | order 1003  | ANCHOR   | 1 CLEAT-6 at 12.345 less 10%                         |                 |
+    /// | order 1004  | ANCHOR   | 2 WINCH-40 at 420.00 that cost 250.00, none shipped; | invoice 5001,   |
+    /// |             |          | 3 VARNISH at 22.00                                   | back order 1005 |
+    /// | credit 1006 | ANCHOR   | 2 VARNISH at 22.00 credited, 1 back to stock         | 5002            |
+    /// | order 1007  | BAYVW1   | 1 IMPELLER, for the bill-to BAYVW                    | invoice 5003    |
+    void enter_the_week() {
+        const Script saved = {{"Do you wish to", "2"}};
+        const Script ten_off = {{"Overall discount %:", "\r10\r{esc}Y"}};
+        const Script no_discount = {{"Overall discount %:", "{esc}"}};
+        const Script processed = {{"Do you wish to", "5"}};
+        const Script orders =
+            Script{{main_menu, "1"}} + entered("ANCHOR\r", line("FENDER-M", "5\r\t0\r\r\r")) + ten_off +
+            saved + entered("ANCHOR\r\r", line("CLEAT-6", "8\r\t2\r\r\r")) + ten_off + saved +
+            entered("ANCHOR\r\r", line("CLEAT-6", "1\r\r\t12.345\r\t10\r")) + no_discount + saved +
+            entered("ANCHOR\r\r", line("WINCH-40", "2\r\t0\r\r\r250\r") + line("VARNISH", "3" + enter(4))) +
+            no_discount + processed + posted("invoice") + Script{{"Back ordered to", " "}};
+        const Script credit_note = Script{{"Enter customer code", "{esc}"}, {main_menu, "2"}} +
+                                   entered("ANCHOR\r", line("VARNISH", "2\r\t1" + enter(3))) + no_discount +
+                                   Script{{"Do you wish to", "2"}} + posted("credit note");
+        const Script ship_to = Script{{"Enter customer code", "{esc}"}, {main_menu, "1"}} +
+                               entered("BAYVW1\r", line("IMPELLER", "1" + enter(4))) + no_discount +
+                               processed + posted("invoice");
+        work(orders + credit_note + ship_to + Script{{"Enter customer code", "{esc}"}, exit_from_menu});
+    }
+};
+
+TEST_F(ReportsOfAWeek, AgreeWithTheDocuments) {
+    enter_the_week();
+
+    // The whole 10.00 comes off what each order is worth: 120.00 and 100.00, whatever ships first.
+    const std::string detailed = report("1", "{end}\r");
+    EXPECT_THAT(detailed, ContainsRegex("FENDER-M .* 5 +0 +5 +110\\.00\r\n.*Total Order +\\$ +110\\.00\r\n"));
+    EXPECT_THAT(detailed, ContainsRegex("CLEAT-6 .* 8 +2 +6 +90\\.00\r\n.*Total Order +\\$ +90\\.00\r\n"));
+    const std::string summarized = report("1", enter(10) + "BS");
+    EXPECT_THAT(summarized, ContainsRegex("  1001  ANCHOR +Anchor Point Marina .* 110\\.00\r\n"));
+    EXPECT_THAT(summarized, ContainsRegex("  1002  ANCHOR +Anchor Point Marina .* 90\\.00\r\n"));
+
+    // 12.345 is 12.35 before the discount and 11.115 after it, and the cleat costs 6.20. The back order's
+    // winches cost what the clerk said they do.
+    const std::string margins = report("4", "{end}\r");
+    EXPECT_THAT(
+        margins,
+        ContainsRegex("  1003  Order .*\r\n +Anchor Point Marina +11\\.12 +6\\.20 +4\\.92 +44\\.2\r\n"));
+    EXPECT_THAT(
+        margins,
+        ContainsRegex("  1005  Order .* WINCH-40 +2\\.00 +420\\.00 +0\\.00 +250\\.00 +170\\.00 +40\\.5\r\n"
+                      " +Anchor Point Marina +840\\.00 +500\\.00 +340\\.00 +40\\.5\r\n"));
+    EXPECT_THAT(margins, HasSubstr("  1006  Processed CN#5002 "));
+
+    // 3 tins sold and 2 credited, of which 1 came back: 1 ordered and 2 shipped, for 66.00 less 44.00.
+    const std::string by_product = report("3", enter(10) + "PD\r");
+    EXPECT_THAT(by_product, ContainsRegex("VARNISH +1006 +Processed CN#5002 "));
+    EXPECT_THAT(
+        by_product,
+        ContainsRegex("VARNISH +- Spar varnish, 1 litre +Subtotal +1\\.00 +2\\.00 +22\\.00 +22\\.00\r\n"));
+
+    // The sheet is the bill-to's, with its own name over its address.
+    EXPECT_THAT(report("7", enter(4) + "2\r\r", "specify"),
+                ContainsRegex("BAYVW +Bayview Chandlers Inc\\. +613-555-0120\r\n +200 Front Street\r\n"));
 }
 
 }  // namespace
