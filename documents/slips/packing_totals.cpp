@@ -7,12 +7,14 @@
 namespace torvanek::documents {
 namespace {
 
+/// An open order's overall discount on the shipped goods: its percent, else its amount up to the subtotal.
 double discount_on(double subtotal, const DocumentHeader& order) {
     if (FNROUNDCVS(order.discount_percent, 2) > 0)
         return cents(FNROUND(order.discount_percent, 5) * subtotal / 100);
     return cents(order.discount_amount) > 0 ? cents(FNMIN(order.discount_amount, subtotal)) : 0;
 }
 
+/// An open order's charge and its taxes, each to the cent.
 void add_charge(PackingTotals& totals, const ChargeLine& charge, bool tax2_included, bool tax_on_tax) {
     if (!charge.is_used() || cents(charge.charge_amount) <= 0) return;
     const double amount = cents(charge.charge_amount);

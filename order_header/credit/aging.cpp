@@ -11,6 +11,8 @@ constexpr std::size_t most_open_items = 540;
 /// A type of the receivables module that is owed by itself unless it follows a record of its own number.
 constexpr ReceivableType separate_charge{8};
 
+/// An invoice, a credit of a new reference or a separate charge of a new document opens an item of the
+/// aging; the records that follow it are paid against it.
 bool starts_item(const Receivable& record, const Receivable* previous) {
     if (record.transaction_type == ReceivableType::invoice) return true;
     if (record.is_credit() && (previous == nullptr || record.reference != previous->reference)) return true;

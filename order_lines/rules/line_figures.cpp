@@ -5,10 +5,12 @@
 namespace torvanek::order_lines {
 namespace {
 
+/// The line's own discount comes off the unit price, not rounded.
 double discounted_price(const DocumentLine& line) {
     return line.unit_price * (100 - FNROUND(line.discount_percent, 4)) / 100;
 }
 
+/// A line's value is its quantity times its price, to the cent, divided by the pricing unit.
 double extended(const DocumentLine& line, bool credit_note, double per_pricing_unit) {
     return FNROUND(effective_quantity(line, credit_note) * per_pricing_unit, 2) / pricing_unit(line);
 }

@@ -19,10 +19,12 @@ struct Findings {
     double special_amount = 0;
 };
 
+/// Prices, quantities and percents count to four decimals.
 double figure(double stored) {
     return FNROUND(stored, 4);
 }
 
+/// The item's own price at a level, 0 being its base price.
 Offer level_price(const Item& item, int level) {
     return {figure(item.price_at_level(level)), level == 0
                                                     ? "Price from inventory base price"
@@ -36,6 +38,8 @@ int priced_level(const Item& item, std::string_view wanted) {
     return level;
 }
 
+/// The last of the item's own price levels whose break quantity the order reaches. These breaks are the
+/// item's; the special item breaks of the price break file are `break_price_for`'s.
 int level_for_quantity(const Item& item, double ordered) {
     int reached = 0;
     int level = 0;
@@ -47,6 +51,7 @@ int level_for_quantity(const Item& item, double ordered) {
     return reached;
 }
 
+/// The item's level that the customer type's pricing method chooses.
 std::optional<Offer> type_price(const CustomerType& type, const Item& item, double ordered) {
     switch (type.method()) {
         case PricingMethod::none: break;
@@ -86,6 +91,7 @@ double type_discount(const CustomerType& type, const PriceRequest& request, doub
 
 enum class Chain { customer, type };
 
+/// A special customer price quotes a price of its own, or names one of the item's levels.
 void take_row_price(Findings& found, const SpecialPrice& row, const Item& item) {
     if (const double quoted = figure(row.special_price); quoted > 0) {
         found.price = {quoted, "Price from quoted customer"};
@@ -129,6 +135,8 @@ void search_chain(Findings& found, const PriceTables& tables, Chain chain, const
     }
 }
 
+/// Which price wins: the type's level, then the special item break, then the bill-to's special customer
+/// prices, and the type's only when the bill-to's quoted none.
 void price_item(Findings& found, const PriceTables& tables, const PriceRequest& request) {
     if (request.new_item || tables.type.method() == PricingMethod::quantity_breaks) {
         found.price = type_price(tables.type, *request.item, request.line.ordered_qty).value_or(found.price);
@@ -138,6 +146,7 @@ void price_item(Findings& found, const PriceTables& tables, const PriceRequest& 
     if (!found.quoted) search_chain(found, tables, Chain::type, request);
 }
 
+/// A special discount amount comes off the unit price.
 Offer price_offer(const Findings& found) {
     Offer offer = found.price;
     if (found.special_amount > 0) {
@@ -148,6 +157,7 @@ Offer price_offer(const Findings& found) {
     return offer;
 }
 
+/// A special discount percent wins over the type's, which a quoted price or a discount amount leaves out.
 std::optional<Offer> discount_offer(const Findings& found, const CustomerType& type) {
     if (found.special_percent > 0) return Offer{found.special_percent, "Discount from special customer."};
     if (found.type_percent <= 0 || found.special_amount > 0 || found.quoted) return {};

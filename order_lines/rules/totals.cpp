@@ -16,6 +16,8 @@ double percent_in(const Single& field) {
     return FNROUND(field, 4);
 }
 
+/// The commission that line entry shows and saves with the order. Posting works out and books its own
+/// (`commission_on` of the line pass).
 double commission_on(const DocumentLine& line, const TotalsRules& rules) {
     const double commission = percent_in(line.commission_percent);
     const double share = effective_quantity(line, rules.credit_note) *
@@ -30,6 +32,7 @@ double commission_on(const DocumentLine& line, const TotalsRules& rules) {
     return 0;
 }
 
+/// The lines' taxes on their bases at the header's rates: the second, added or included, then the first.
 void levy_taxes(EntryLineTotals& totals, const TaxBases& bases, const DocumentHeader& header,
                 const TotalsRules& rules) {
     if (header.prices_include_tax2()) {

@@ -10,6 +10,7 @@ bool bears_tax_on_tax(const Sale& sale) {
     return first_tax_on_second(sale.tax_on_tax, sale.country_code, sale.rules.charge_tax_on_tax);
 }
 
+/// A charge's second tax, added or included, and its first tax, each to the cent.
 Taxes taxes_on(const Sale& sale, const ChargeLine& line, double amount) {
     Taxes taxes;
     const double tax2_percent = FNROUND(line.charge_tax2_percent, 4);
@@ -23,6 +24,7 @@ Taxes taxes_on(const Sale& sale, const ChargeLine& line, double amount) {
     return taxes;
 }
 
+/// A charge to a tax account is more of that tax; any other charge is booked with its taxes.
 void book(const Sale& sale, const ChargeFigures& figures, PostingChargeTotals& totals) {
     const double amount = sale.rules.converts_profit_figures ? figures.converted : figures.amount;
     const Text<6>& account = figures.charge.line.charge_account;

@@ -7,12 +7,15 @@
 namespace torvanek::posting {
 namespace {
 
+/// An overall discount or restocking charge as a percent of the lines' total, whether it was given as a
+/// percent or as an amount.
 double percent_of(const Reduction& reduction, double total) {
     const double percent = FNROUND(reduction.percent, 4);
     if (percent > 0) return total == 0 ? percent : FNROUND(percent * total / 100, 4) / total * 100;
     return total > 0 ? FNROUND(reduction.amount, 4) / total * 100 : 0;
 }
 
+/// The share that a percent off leaves, in single precision, as posting multiplies by it.
 float factor_leaving(double percent) {
     return Single((100 - percent) / 100);
 }

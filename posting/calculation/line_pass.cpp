@@ -21,6 +21,8 @@ double commission_rate(const Sale& sale, const SaleLine& sold, float discount_fa
     return tiered_commission(*row, discount_percent, markup);
 }
 
+/// The commission that posting books for a line. Line entry's figure, saved with the order, is its own
+/// (`commission_on` of line entry's totals) and is not read here.
 double commission_on(const Sale& sale, const SaleLine& sold, float discount_factor, double cost) {
     const int method = sale.commission_rows.empty() ? 0 : sale.commission_rows.back().method();
     const bool looks_up = sale.rules.looks_up_commission;
@@ -69,6 +71,7 @@ void apply_discount(const DocumentHeader& header, float factor, PostingLineTotal
     totals.tax2_included_amount = cents(header.lines_tax2_included * factor);
 }
 
+/// A restocking charge takes its percent off the lines' total and off each of their taxes.
 void apply_restocking(double percent, PostingLineTotals& totals) {
     const auto share = [&](double amount) { return cents(percent * amount / 100); };
     totals.restocking_charge = share(totals.line_total);

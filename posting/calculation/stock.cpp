@@ -17,11 +17,14 @@ CostLayers after_shipping(CostLayers layers, double shipped) {
     return {.a = {b.quantity - beyond_a, b.cost > 0 ? b.cost : a.cost}};
 }
 
+/// Returned goods go back into the older layer, at its cost.
 CostLayers after_return(CostLayers layers, double returned) {
     if (returned > 0) layers.a.quantity += returned;
     return layers;
 }
 
+/// What ships leaves the commitment. What is short leaves the item's back orders too, unless it is
+/// back-ordered.
 void release_order(const Sale& sale, Item& item, double ordered, double shipped) {
     if (shipped < ordered && !sale.answers.back_order) {
         const double waiting = FNROUND(item.backordered_qty, sale.rules.item_quantity_decimals);

@@ -33,6 +33,7 @@ Receivable receivable_of(const Posting& posting) {
             .line_total = sale.with_sign(posting.figures.lines.line_total)};
 }
 
+/// A document paid at posting leaves its payment beside it, under the same number and reference.
 Receivable payment_of(Receivable invoice, double amount) {
     invoice.transaction_type = ReceivableType::payment;
     invoice.po_number = "";
