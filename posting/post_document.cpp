@@ -40,10 +40,17 @@ std::optional<RightText<6>> allocate_invoice_number(const Books& books, const Do
     return typed.empty() ? std::to_string(number) : typed;
 }
 
+/// The lines as they are posted, and none of them damaged.
+DocumentLines lines_to_post(const IVBODY& ivbody, const DocumentHeader& header) {
+    return reading_document(header, ivbody, [&] {
+        DocumentLines lines = live_lines(ivbody, header);
+        for (const Numbered<DocumentLine>& line : lines) check_figures(ivbody, line);
+        return lines;
+    });
+}
+
 /// Figures that no screen could have stored are damage, and never reach the books.
-Sale read_sale(const Books& books, const Document& document, const Answers& answers) {
-    const DocumentHeader& header = document.fields;
-    check_figures(books.ivtop, document);
+Sale read_sale(const Books& books, const DocumentHeader& header, const Answers& answers) {
     const SHAREDBLOCK& shared = books.station.shared;
     const DivisionRecord* division = find_division(shared, header.division, header.profit_center);
     Sale sale{.rules = books.rules,
@@ -57,8 +64,7 @@ Sale read_sale(const Books& books, const Document& document, const Answers& answ
               .method_7_is_percentage = firm_of(shared).method_7_is_percentage};
 
     const Text<2> location = books.items.stock_location(header.division);
-    for (const auto& [record, line] : live_lines(books.ivbody, header)) {
-        check_figures(books.ivbody, {record, line});
+    for (const auto& [record, line] : lines_to_post(books.ivbody, header)) {
         const auto item = line.is_stock() ? books.item(line.item_code, location) : std::nullopt;
         if (item) check_figures(books.items.inventor, *item);
         sale.lines.push_back({record, line, item});
@@ -82,33 +88,40 @@ bool has_job_lines(const Sale& sale) {
     });
 }
 
-PostingResult run_passes(const Posting& posting) {
+struct PassesResult {
+    PostingResult posting;
+    LedgerResult ledger;
+};
+
+PassesResult run_passes(const Posting& posting) {
     const Books& books = posting.books;
     const Sale& sale = posting.sale;
     LedgerPosting ledger(books.glbudget, books.glbket, posting.source());
-    PostingResult result;
+    PassesResult result;
 
     const std::vector<RecordNumber> receivables = post_receivables(posting);
     if (!receivables.empty() || (books.rules.counts_sales_without_receivable && !sale.billed_to_cash()))
         post_customer_sales(posting);
     post_profit(posting);
     post_inventory(posting, ledger.entry_number());
-    result.ledger_balance = post_ledger(posting, ledger, receivables);
-    result.back_order_number = post_order_entry(posting);
-    if (books.inserial) post_serials(posting, *books.inserial, result.back_order_number);
+    result.ledger = post_ledger(posting, ledger, receivables);
+    result.posting.back_order_number = post_order_entry(posting);
+    if (books.inserial) post_serials(posting, *books.inserial, result.posting.back_order_number);
 
-    result.ledger_posted = ledger.posted_any();
-    result.receivables_missed = receivables.empty() && !sale.header.is_cash();
+    result.posting.ledger_posted = ledger.posted_any();
+    result.posting.receivables_missed = receivables.empty() && !sale.header.is_cash();
     return result;
 }
 
-/// Nothing of it is committed, so that the books stay in balance.
-PostingResult out_of_balance(PostingResult result, const DocumentHeader& header) {
-    result.outcome = Outcome::out_of_balance;
-    result.ledger_posted = false;
-    result.receivables_missed = !header.is_cash();
-    result.back_order_number.clear();
-    return result;
+/// Nothing of it is committed, so that the books stay in balance. The user is told what is missing.
+PostingResult out_of_balance(const Sale& sale, const Figures& figures, const LedgerResult& ledger) {
+    std::string why = figures.distribution.missing_account.empty()
+                          ? ledger.left_out
+                          : figures.distribution.missing_account + " is not set up";
+    if (why.empty()) why = "its ledger entry is out of balance by" + number_text(ledger.balance);
+    return refusal(
+        (sale.is_credit_note() ? "Credit note" : "Invoice") + std::string(" not posted: ") + why + ".",
+        Outcome::out_of_balance);
 }
 
 PostingResult post_under_locks(const Books& books, const Document& document, const Answers& answers,
@@ -132,16 +145,17 @@ PostingResult post_under_locks(const Books& books, const Document& document, con
     progress.numbered(*number);
 
     progress.begin(Pass::totals);
-    Sale sale = read_sale(books, document, answers);
+    Sale sale = read_sale(books, header, answers);
     fix_unit_costs(books.ivbody, sale);
     const Figures figures = calculate(sale);
 
     PostingResult result = refusal("Invoice on file.", Outcome::invoice_on_file);
     result.receivables_missed = !header.is_cash();
     if (sale.is_credit_note() || !invoice_on_file(books.arbket, bill_to->fields, *number)) {
-        result = run_passes(
+        const PassesResult passed = run_passes(
             {books, sale, figures, progress, document.record, customer->record, bill_to->record, *number});
-        if (result.ledger_balance != 0) return out_of_balance(result, header);
+        if (passed.ledger.balance != 0) return out_of_balance(sale, figures, passed.ledger);
+        result = passed.posting;
         books.invoice_numbers.add(*number);
     }
     result.has_job_lines = has_job_lines(sale);
@@ -153,6 +167,10 @@ PostingResult post_in_update(const Books& books, const Document& opened, const A
     try {
         Update update(books.station.files, books.locks());
         const auto header = reread_open_document(books.ivtop, opened);
+        if (header)
+            reading_document(*header, books.ivtop, [&] {
+                check_figures(books.ivtop, {opened.record, *header});
+            });
         const auto answers = header ? answers_for(*header) : std::nullopt;
         if (!answers) return refusal(changed_at_another_station);
 
@@ -165,6 +183,27 @@ PostingResult post_in_update(const Books& books, const Document& opened, const A
 }
 
 }  // namespace
+
+DamagedDocument::DamagedDocument(const Fault& fault, const DocumentHeader& header, const RecordFile& file)
+    : Fault(fault.code, std::string_view(fault.what()).starts_with(file.name())
+                            ? fault.what()
+                            : file.name() + ": " + fault.what()),
+      document(header.number().trimmed()),
+      credit_note(header.is_credit_note()) {
+    line = fault.line;
+}
+
+std::string DamagedDocument::passed_over() const {
+    return (credit_note ? "Credit note " : "Order ") + document + " passed over: " + what();
+}
+
+std::optional<DocumentLines> readable_lines(const IVBODY& ivbody, const DocumentHeader& header) {
+    try {
+        return reading_document(header, ivbody, [&] { return live_lines(ivbody, header); });
+    } catch (const DamagedDocument&) {
+        return std::nullopt;
+    }
+}
 
 PostingResult post_document(const Books& books, const Document& opened, const AnswersFor& answers_for,
                             Progress& progress) {

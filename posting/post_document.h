@@ -22,6 +22,35 @@ enum class Outcome {
     out_of_balance,
 };
 
+/// Damage found in the records of one document, its header and its lines. A batch passes the document over:
+/// nothing of it is written, and the rest of the company is as sound as it was.
+struct DamagedDocument : Fault {
+    DamagedDocument(const Fault& fault, const DocumentHeader& header, const RecordFile& file);
+
+    /// What the user is told: the document, the file, and what in it is damaged.
+    std::string passed_over() const;
+
+    std::string document;
+    bool credit_note = false;
+};
+
+/// Runs `read`, which reads the records of `header`'s document in `file`, and throws the damage that it
+/// finds there as `DamagedDocument`.
+template <class Read>
+auto reading_document(const DocumentHeader& header, const RecordFile& file, Read read) {
+    try {
+        return read();
+    } catch (const DamagedDocument&) {
+        throw;
+    } catch (const Fault& fault) {
+        if (fault.code != ErrorCode::damaged_file) throw;
+        throw DamagedDocument(fault, header, file);
+    }
+}
+
+/// The document's lines; nothing when they are damaged.
+std::optional<DocumentLines> readable_lines(const IVBODY& ivbody, const DocumentHeader& header);
+
 struct PostingResult {
     Outcome outcome = Outcome::posted;
     /// Why the document was not posted, for the user.
@@ -30,14 +59,10 @@ struct PostingResult {
     bool ledger_posted = false;
     /// No receivables item was written, although the customer is not the cash sale.
     bool receivables_missed = false;
-    /// The debits less the credits that reached the ledger.
-    double ledger_balance = 0;
     /// As stored; empty when there is no back order.
     std::string back_order_number;
 
     bool took_number() const { return outcome == Outcome::posted || outcome == Outcome::invoice_on_file; }
-    /// The user is told what did not reach the books.
-    bool reached_the_passes() const { return took_number() || outcome == Outcome::out_of_balance; }
 };
 
 /// The answers for the document as it stands under the locks; nothing when it is no longer to be posted.
@@ -45,7 +70,7 @@ using AnswersFor = std::function<std::optional<Answers>(const DocumentHeader&)>;
 
 /// Posts an open order or credit note, wholly or not at all, in one update. Everything is read and worked out
 /// under its locks. It leaves the records of the two customers in the shared block, and waits for no key
-/// but the error trap's.
+/// but the error trap's. Throws `DamagedDocument`, and nothing is written.
 PostingResult post_document(const Books& books, const Document& opened, const AnswersFor& answers_for,
                             Progress& progress);
 

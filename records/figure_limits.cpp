@@ -11,14 +11,24 @@ public:
     FigureCheck(const RecordFile& file, RecordNumber record, Caller caller)
         : file_(file), record_(record), caller_(caller) {}
 
-    void operator()(std::string_view field, double value, FigureLimits limits) const {
-        if (limits.admit(value)) return;
-        file_.damaged("the " + std::string(field) + " of record " + std::to_string(record_) +
-                          " is beyond what the field can hold",
-                      caller_);
+    template <class Value>
+    void operator()(std::string_view field, const Stored<Value>& stored, FigureLimits limits) const {
+        double value = 0;
+        try {
+            value = stored.value();
+        } catch (const Fault&) {
+            refuse(field, "is not a number");
+        }
+        if (!limits.admit(value)) refuse(field, "is beyond what the field can hold");
     }
 
 private:
+    [[noreturn]] void refuse(std::string_view field, std::string_view what) const {
+        file_.damaged(
+            "the " + std::string(field) + " of record " + std::to_string(record_) + " " + std::string(what),
+            caller_);
+    }
+
     const RecordFile& file_;
     RecordNumber record_;
     Caller caller_;

@@ -1,6 +1,7 @@
 #include "library/screen/messages.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "library/screen/screen_memory.h"
 #include "library/screen/screen_text.h"
@@ -29,14 +30,25 @@ void use_color(Station& station, int color) {
     station.screen.color(color > 0 ? color : station.shared.color_normal);
 }
 
+/// The words of `message` that fit a row, and the rest.
+std::pair<std::string_view, std::string_view> first_row_of(std::string_view message) {
+    if (length_of(message) <= screen_width) return {message, {}};
+    const std::size_t end = message.rfind(' ', screen_width);
+    const std::size_t cut = end == std::string_view::npos || end == 0 ? screen_width : end;
+    return {message.substr(0, cut), message.substr(std::min(cut + 1, message.size()))};
+}
+
 void show_until_read(Station& station, std::string_view message, int row) {
     Screen& screen = station.screen;
     const bool two_rows = length_of(message) > longest_one_row_message;
-    const int column = centred_column(message, two_rows ? screen_width : 52);
+    // A message longer than a row goes on in the next, before the prompt.
+    const auto [first, rest] = first_row_of(message);
+    const int column = centred_column(first, two_rows ? screen_width : 52);
 
-    screen.print({row, column}, message);
+    screen.print({row, column}, first);
     if (two_rows) screen.locate({row + 1, column});
-    if (!two_rows || !station.running.older_texts()) screen.print(" ");
+    screen.print(rest);
+    if (!two_rows || !rest.empty() || !station.running.older_texts()) screen.print(" ");
     screen.print("Press <space> to continue. ");
     screen.show_cursor(true);
     wait_for_space(station);

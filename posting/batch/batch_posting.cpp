@@ -29,7 +29,9 @@ std::optional<BatchResult> select_and_post(Station& station, bool one_step) {
     if (one_step) handed = {station.shared.order_record, IVTOP(station).read(station.shared.order_record)};
 
     SelectionScreen screen = draw_selection_screen(station);
-    if (!handed || any_line_is_short(live_lines(IVBODY(station), handed->fields)))
+    // Damaged lines are left to the posting, which passes the document over.
+    const auto lines = handed ? readable_lines(IVBODY(station), handed->fields) : std::nullopt;
+    if (!handed || (lines && any_line_is_short(*lines)))
         show_message(station, "NOTE: No backorders will be created.");
     if (const std::string reason = obstacle(station, handed); !reason.empty()) {
         show_message(station, reason);
@@ -40,6 +42,14 @@ std::optional<BatchResult> select_and_post(Station& station, bool one_step) {
     return run_batch(station, *selection);
 }
 
+std::string closing_line(const BatchResult& result) {
+    const std::string processed =
+        "A total of" + number_text(result.invoice_count) + " invoices have been processed";
+    if (result.passed_over == 0) return processed + ".";
+    return processed + ";" + number_text(result.passed_over) +
+           (result.passed_over == 1 ? " document was passed over." : " documents were passed over.");
+}
+
 Handover post_batch(Station& station) {
     SHAREDBLOCK& shared = station.shared;
     const bool one_step = shared.called_by("OEHD") || shared.called_by("OELN");
@@ -47,9 +57,8 @@ Handover post_batch(Station& station) {
     const auto result = select_and_post(station, one_step);
 
     blank_row(station, status_row);
-    if (!one_step && result && result->invoice_count > 0)
-        show_message(station,
-                     "A total of" + number_text(result->invoice_count) + " invoices have been processed.");
+    if (!one_step && result && (result->invoice_count > 0 || result->passed_over > 0))
+        show_message(station, closing_line(*result));
     if (result && result->job_lines_found) return {"JBPT"};
 
     shared.set_calling_program("OEPB");

@@ -22,8 +22,6 @@ int first_bank(const SpecialAccounts& accounts) {
 void report(Station& station, const PostingResult& result) {
     if (!result.ledger_posted) show_message(station, "Transaction didn't post to G/L.");
     if (result.receivables_missed) show_message(station, "Transaction didn't post to Receivables.");
-    if (result.ledger_balance != 0)
-        show_message(station, "G/L posting out of balance by " + number_text(result.ledger_balance) + ".");
 }
 
 class BatchRun {
@@ -68,11 +66,13 @@ private:
                selection_.ship_dates.holds(header.ship_date) && has_something_to_invoice(header);
     }
 
+    /// A document whose lines are damaged is taken, so that its posting says why it is passed over.
     bool has_something_to_invoice(const DocumentHeader& header) const {
         const auto ships = [](const Numbered<DocumentLine>& line) {
             return !line.fields.is_comment() && FNROUND(line.fields.shipped_qty, 5) > 0;
         };
-        return std::ranges::any_of(live_lines(books_.ivbody, header), ships) ||
+        const auto lines = readable_lines(books_.ivbody, header);
+        return !lines || std::ranges::any_of(*lines, ships) ||
                !charges_of(books_.glindex, books_.glaccts, header).empty();
     }
 
@@ -91,15 +91,22 @@ private:
     void post(const Document& document, const Customer& customer) {
         station_.shared.order_record = document.record;
         station_.shared.run_mode = document.fields.is_credit_note() ? credit_note_run : order_run;
-        const PostingResult result = post_document(
-            books_, document, [&](const DocumentHeader& header) { return answers_for(header, customer); },
-            progress_);
+        const auto answers = [&](const DocumentHeader& header) { return answers_for(header, customer); };
+        PostingResult result;
+        try {
+            result = post_document(books_, document, answers, progress_);
+        } catch (const DamagedDocument& damaged) {
+            result = {.outcome = Outcome::refused, .message = damaged.passed_over()};
+        }
         blank_row(station_, status_row);
 
+        if (!result.took_number()) progress_.numbered(Text<6>());
         if (!result.message.empty()) show_message(station_, result.message);
         if (result.outcome == Outcome::accounts_incomplete) throw Leave{{"LDAC"}};
-        if (result.outcome == Outcome::out_of_balance) report(station_, result);
-        if (!result.took_number()) return;
+        if (!result.took_number()) {
+            ++result_.passed_over;
+            return;
+        }
         ++result_.invoice_count;
         if (result.has_job_lines) result_.job_lines_found = true;
         if (next_number_) next_number_ = invoice_number_after(*next_number_);

@@ -7,11 +7,14 @@ namespace torvanek::posting {
 struct BatchResult {
     /// The documents that were given a number, those refused as "Invoice on file." among them.
     int invoice_count = 0;
+    /// The documents that were not posted, and took no number.
+    int passed_over = 0;
     bool job_lines_found = false;
 };
 
 /// Posts the selected documents into the current period, by customer code and then by number. One that cannot
-/// be posted is passed over with a message; incomplete special accounts end the program, with `Leave`.
+/// be posted, its own records damaged among them, is passed over with a message and leaves nothing in the
+/// books; incomplete special accounts end the program, with `Leave`, and so does damage elsewhere.
 BatchResult run_batch(Station& station, const Selection& selection);
 
 }  // namespace torvanek::posting

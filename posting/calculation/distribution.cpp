@@ -34,12 +34,12 @@ public:
     Distribution build() {
         add_charges();
         add_settlement();
-        add_if_any(accounts_.tax1, -figures_.taxes.tax1);
-        add_if_any(accounts_.tax2, -figures_.taxes.tax2());
-        add_if_any(accounts_.inventory, -figures_.lines.stock_cost_total);
+        add_if_any(accounts_.tax1, -figures_.taxes.tax1, "the first-tax account");
+        add_if_any(accounts_.tax2, -figures_.taxes.tax2(), "the second-tax account");
+        add_if_any(accounts_.inventory, -figures_.lines.stock_cost_total, "the inventory account");
         add_rows();
         result_.exchange_total = figures_.charges.exchange + result_.sales_exchange;
-        add_if_any(accounts_.exchange, result_.exchange_total);
+        add_if_any(accounts_.exchange, result_.exchange_total, "the exchange account");
         absorb_rounding();
         return result_;
     }
@@ -49,8 +49,13 @@ private:
         result_.lines.push_back({{account, sale_.header.division, profit_center}, amount});
     }
 
-    void add_if_any(std::string_view account, double amount) {
-        if (!account.empty() && amount != 0) add(account, amount, sale_.header.profit_center);
+    void add_if_any(std::string_view account, double amount, std::string_view name) {
+        if (amount == 0) return;
+        if (account.empty()) {
+            if (result_.missing_account.empty()) result_.missing_account = name;
+            return;
+        }
+        add(account, amount, sale_.header.profit_center);
     }
 
     bool has_sales(const RowTotals& row) const {
@@ -77,7 +82,8 @@ private:
     }
 
     void add_settlement() {
-        if (!sale_.paid_at_posting()) return add_if_any(accounts_.receivables, figures_.document_total);
+        if (!sale_.paid_at_posting())
+            return add_if_any(accounts_.receivables, figures_.document_total, "the receivables account");
         const std::string& bank = accounts_.banks.at(sale_.answers.bank - 1);
         if (bank.empty() || figures_.document_total == 0) return;
         add(bank, figures_.payment, sale_.header.profit_center);

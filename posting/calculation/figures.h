@@ -95,6 +95,8 @@ struct Distribution {
     /// What conversion adds to the sales rows, and to those and the charges. Not rounded.
     double sales_exchange = 0;
     double exchange_total = 0;
+    /// The first special account that an amount needs and that is not set up: "the first-tax account".
+    std::string missing_account;
 };
 
 /// The document's totals to the cent, since they are booked; batch posting keeps the lines' amounts to four

@@ -39,7 +39,8 @@ private:
     bool by_profit_center_;
 };
 
-/// Whether the special accounts are complete enough to post the document.
+/// Whether the special accounts are complete enough to post the document, the tax accounts of the taxes that
+/// it bears among them.
 bool accounts_are_ready(const SpecialAccounts& accounts, const DocumentHeader& header,
                         const PostingRules& rules, std::string_view country_code);
 

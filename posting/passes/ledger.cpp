@@ -35,33 +35,45 @@ PostingSource Posting::source() const {
             .reference = credit ? number.str() : trim_right(sale.answers.cheque_number)};
 }
 
-double post_ledger(const Posting& posting, LedgerPosting& ledger, const std::vector<RecordNumber>& items) {
+LedgerResult post_ledger(const Posting& posting, LedgerPosting& ledger,
+                         const std::vector<RecordNumber>& items) {
     const Books& books = posting.books;
     const auto& lines = posting.figures.distribution.lines;
     posting.progress.begin(Pass::ledger);
 
-    double balance = 0;
+    LedgerResult result;
+    const auto leave_out = [&](const std::string& why) {
+        if (result.left_out.empty()) result.left_out = why;
+    };
     for (const DistributionLine& line : lines) {
         const AccountKey& key = line.key;
+        const std::string number = key.account_number.trimmed();
         posting.progress.account_reached(key.account_number);
         const auto& account = books.account(key.account_number);
-        if (!account) continue;
+        if (!account) {
+            leave_out("account " + number + " is not on file");
+            continue;
+        }
         const auto slot =
             find_budget_slot(account->fields, key.division, key.profit_center,
                              line.is_charge ? SlotFallback::none : SlotFallback::same_profit_center);
-        if (!slot) continue;
+        if (!slot) {
+            leave_out("account " + number + " takes no entries for division " + key.division.str() +
+                      " and profit centre " + key.profit_center.str());
+            continue;
+        }
 
         const double amount = posting.sale.with_sign(FNROUND(line.amount, books.rules.amount_decimals));
         ledger.post(account->fields, *slot, amount,
                     marked(description_of(posting, &line == lines.data()), key, *slot));
         // Rounding the sum instead would make a cent of two half cents that cancel each other.
-        add_cents(balance, cents(amount));
+        add_cents(result.balance, cents(amount));
     }
     if (ledger.posted_any()) {
         for (const RecordNumber record : items)
             name_entry_number(books.arbket, record, ledger.entry_number());
     }
-    return balance;
+    return result;
 }
 
 }  // namespace torvanek::posting

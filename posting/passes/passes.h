@@ -41,9 +41,17 @@ void post_profit(const Posting& posting);
 /// Each item's stock, sales statistics and inventory transaction.
 void post_inventory(const Posting& posting, float entry_number);
 
+struct LedgerResult {
+    /// The debits less the credits that were entered.
+    double balance = 0;
+    /// Why the first line that was left out could not be entered; empty when every line was.
+    std::string left_out;
+};
+
 /// Enters the distribution, and its entry number in the receivables `items`. A line without an account or a
-/// slot is passed over. Returns the debits less the credits that were entered.
-double post_ledger(const Posting& posting, LedgerPosting& ledger, const std::vector<RecordNumber>& items);
+/// slot is passed over.
+LedgerResult post_ledger(const Posting& posting, LedgerPosting& ledger,
+                         const std::vector<RecordNumber>& items);
 
 /// Turns the header into that of an invoice or a posted credit note, and makes the back order when one is
 /// wanted and a line is short. Returns the back order's number, empty when there is none.

@@ -2,7 +2,6 @@
 
 #include "library/screen/messages.h"
 #include "library/screen/screen_text.h"
-#include "platform/number_text.h"
 #include "posting/calculation/product_line_rows.h"
 #include "posting/post_document.h"
 #include "posting/single/header_screen.h"
@@ -59,8 +58,6 @@ void SPOEPS01(Station& station, const Document& document) {
 void report(Station& station, const PostingResult& result) {
     if (!result.ledger_posted) show_message(station, "Didn't post to GL.");
     if (result.receivables_missed) show_message(station, "Didn't post to AR.");
-    if (result.ledger_balance != 0)
-        show_message(station, "G/L out of balance " + number_text(result.ledger_balance) + ".");
     if (!result.back_order_number.empty())
         SPSPACE(station, "Back ordered to '" + result.back_order_number + "'.", status_row);
 }
@@ -98,7 +95,7 @@ Handover post(Station& station, const Document& document, const DocumentLines& l
         shared.set_calling_program("OEPS");
         return {"OEMN"};
     }
-    if (result.reached_the_passes()) report(station, result);
+    if (result.took_number()) report(station, result);
     if (posted && result.has_job_lines) return leave(station, "JBPT");
     return leave(station, shared.job_record != 0 ? "OEDC" : "OEHD");
 }

@@ -1,3 +1,7 @@
+#include <array>
+#include <bit>
+
+#include "posting/post_document.h"
 #include "records/receivables/invoice_series.h"
 #include "records/statistics/customer_sales.h"
 #include "records/statistics/inventory_transaction.h"
@@ -145,21 +149,61 @@ TEST_F(BatchPosting, PassesOverWhatItCannotPostAndGoesOn) {
     EXPECT_EQ(run_from_menu(whole_batch() +
                             Script{message("Bill to 'NOBODY' not on file."), message("Inv # not set up."),
                                    message("Invoice on file."), message("Transaction didn't post to G/L."),
-                                   message("Transaction didn't post to Receivables."), total_of(2)}),
+                                   message("Transaction didn't post to Receivables."), total_of(2, 2)}),
               "JBPT");
     EXPECT_THAT(numbers(), ElementsAre("", "", "", "5002"));
     EXPECT_EQ(shared.calling_program, "MENU");
 }
 
-TEST_F(BatchPosting, PostsNothingOfADocumentWhoseLedgerEntryWouldNotBalance) {
-    company.change_special_accounts([](SpecialAccounts& accounts) { accounts.tax1 = ""; });
-    const RecordNumber credit_note = company.credit_note("ACME", ten_bolts);
-    one_step(credit_note, confirmed + Script{message("Transaction didn't post to G/L."),
-                                             message("Transaction didn't post to Receivables."),
-                                             message("G/L posting out of balance by -8.")});
-    EXPECT_TRUE(company.document(credit_note).is_open());
+TEST_F(BatchPosting, SaysWhatIsMissingFromALedgerEntryThatWouldNotBalanceAndPostsNoneOfIt) {
+    struct Refusal {
+        std::string why;
+        std::function<void(SpecialAccounts&)> accounts;
+        Company::Adjust document;
+        bool credit_note = false;
+    };
+    const std::vector<Refusal> refusals = {
+        {"Invoice not posted: account 400999 is not on file.",
+         [](SpecialAccounts& accounts) { accounts.product_line_rows.at(0).sales_account = "400999"; }},
+        {"Credit note not posted: account 500999 is not on file.",
+         [](SpecialAccounts& accounts) { accounts.product_line_rows.at(0).cost_account = "500999"; },
+         {},
+         true},
+        {"Invoice not posted: the inventory account is not set up.",
+         [](SpecialAccounts& accounts) { accounts.inventory = ""; }},
+        {"Invoice not posted: account 410100 takes no entries for division 09 and profit centre 01.",
+         [](SpecialAccounts&) {},
+         [](DocumentHeader& header) {
+             header.charge_lines[0] = {Accounts::freight, "09", "01", 12.5};
+         }},
+    };
+    const SpecialAccounts sound = read_special_accounts(GLSPACCT(station));
+    for (const Refusal& refusal : refusals) {
+        company.change_special_accounts(refusal.accounts);
+        const RecordNumber document = refusal.credit_note
+                                          ? company.credit_note("ACME", ten_bolts)
+                                          : company.order("ACME", ten_bolts, refusal.document);
+        Step refused = message(refusal.why);
+        refused.meanwhile = [&] {
+            EXPECT_EQ(text_at({20, 66}, 6), "      ") << "no number for " << refusal.why;
+        };
+        one_step(document, confirmed + Script{refused});
+        EXPECT_TRUE(company.document(document).is_open()) << refusal.why;
+        company.change_special_accounts([&](SpecialAccounts& accounts) { accounts = sound; });
+    }
     EXPECT_THAT(company.ledger_entries(), testing::IsEmpty());
     EXPECT_THAT(company.receivables("ACME"), testing::IsEmpty());
+    EXPECT_EQ(ARINVNUM(station).read(2).next_number(), 5001);
+    expect_sound_books(company);
+}
+
+TEST_F(BatchPosting, ATaxedDocumentNeedsItsTaxAccountBeforeAnythingIsPosted) {
+    const RecordNumber labour = company.order("ACME", {{.item = "LABOUR", .ordered = 1}});
+    const RecordNumber bolts = company.order("BAKER", ten_bolts);
+    company.change_special_accounts([](SpecialAccounts& accounts) { accounts.tax1 = ""; });
+    EXPECT_EQ(run_from_menu(whole_batch() + Script{message("Special accounts not set up.")}), "LDAC");
+    EXPECT_EQ(company.document(labour).status, DocumentStatus::invoice) << "it bears no first tax";
+    EXPECT_TRUE(company.document(bolts).is_open());
     expect_sound_books(company);
 }
 
@@ -183,6 +227,111 @@ TEST_F(BatchPosting, EndsWithoutPosting) {
     EXPECT_EQ(one_step(order, {{"The accounting date must be after 96.03.15 to process invoices.", " "}}),
               "OEHD");
     EXPECT_THAT(numbers(), ElementsAre(""));
+}
+
+/// Damage in the records of one document, and what the batch says of it.
+struct OwnDamage {
+    std::string name;
+    std::string reason;
+    std::function<void(Company&, RecordNumber document)> done;
+};
+
+void PrintTo(const OwnDamage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+template <class File, class Record>
+void damage(Company& company, const File& file, RecordNumber record,
+            const std::function<void(Record&)>& edit) {
+    company.updating({file}, [&] {
+        auto fields = file.template read_as<Record>(record);
+        edit(fields);
+        file.write_as(record, fields);
+    });
+}
+
+void damage_line(Company& company, RecordNumber document, const std::function<void(DocumentLine&)>& edit) {
+    damage(company, IVBODY(company.station()), company.document(document).first_line_record, edit);
+}
+
+Double not_a_number() {
+    return std::bit_cast<Double>(
+        std::array<unsigned char, 8>{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+}
+
+struct DamagedBatch : BatchPosting, testing::WithParamInterface<OwnDamage> {};
+
+TEST_P(DamagedBatch, PassesOverTheDamagedDocumentAndPostsTheOthers) {
+    company.order("ACME", ten_bolts);
+    const RecordNumber damaged =
+        company.order("BAKER", {{.item = "NUT", .ordered = 4}, {.item = "BOLT", .ordered = 1}});
+    company.order("DEPOT", ten_bolts);
+    GetParam().done(company, damaged);
+    const auto before = company.snapshot();
+
+    Step passed_over = {
+        "Press <space>", " ", [&] {
+            EXPECT_EQ(trim(row(24)) + " " + trim(row(25)),
+                      "Order 1002 passed over: " + GetParam().reason + " Press <space> to continue.");
+            EXPECT_EQ(text_at({20, 66}, 6), "      ");
+        }};
+    EXPECT_EQ(run_from_menu(whole_batch() + Script{passed_over, total_of(2, 1)}), "MENU");
+    EXPECT_THAT(numbers(), ElementsAre("5001", "", "5002"));
+    const auto order_of = [&](const std::map<std::string, std::string>& files) {
+        return files.at("IVTOP.RND").substr((damaged - 1) * sizeof(DocumentHeader), sizeof(DocumentHeader));
+    };
+    EXPECT_EQ(order_of(company.snapshot()), order_of(before)) << "the damaged order is as it was";
+    EXPECT_EQ(company.item("NUT").committed_qty, 4);
+    EXPECT_EQ(company.receivables("BAKER").size(), 0U);
+    EXPECT_EQ(company.receivables("ACME").size(), 2U);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, DamagedBatch,
+    testing::Values(
+        OwnDamage{"AnExtensionBeyondItsField",
+                  "IVBODY.RND is damaged: the extension of record 3 is beyond what the field can hold.",
+                  [](Company& company, RecordNumber document) {
+                      damage_line(company, document, [](DocumentLine& line) { line.extension = 1e15; });
+                  }},
+        OwnDamage{
+            "APriceThatIsNotANumber", "IVBODY.RND is damaged: the unit price of record 3 is not a number.",
+            [](Company& company, RecordNumber document) {
+                damage_line(company, document, [](DocumentLine& line) { line.unit_price = not_a_number(); });
+            }},
+        OwnDamage{"ADiscountThatIsNotANumber",
+                  "IVTOP.RND is damaged: the discount amount of record 3 is not a number.",
+                  [](Company& company, RecordNumber document) {
+                      damage(company, IVTOP(company.station()), document,
+                             std::function<void(DocumentHeader&)>(
+                                 [](DocumentHeader& header) { header.discount_amount = not_a_number(); }));
+                  }},
+        OwnDamage{"LinesThatLoop", "IVBODY.RND is damaged: a chain loops.",
+                  [](Company& company, RecordNumber document) {
+                      const RecordNumber first = company.document(document).first_line_record;
+                      damage_line(company, document,
+                                  [&](DocumentLine& line) { line.next_line_record = first; });
+                  }},
+        OwnDamage{"ALineOutsideTheFile",
+                  "IVBODY.RND is damaged: a link leads to record 999, which it does not hold.",
+                  [](Company& company, RecordNumber document) {
+                      damage_line(company, document, [](DocumentLine& line) { line.next_line_record = 999; });
+                  }}),
+    [](const testing::TestParamInfo<OwnDamage>& info) { return info.param.name; });
+
+TEST_F(BatchPosting, DamageOutsideADocumentsOwnRecordsEndsTheRun) {
+    company.order("ACME", ten_bolts);
+    company.order("BAKER", ten_bolts);
+    company.change_item("BOLT", [](Item& item) { item.layer_a_cost = 3.4e38F; });
+    const auto before = company.snapshot();
+    try {
+        run_from_menu(whole_batch());
+        ADD_FAILURE() << "the run went on";
+    } catch (const Fault& fault) {
+        EXPECT_EQ(fault.code, ErrorCode::damaged_file);
+        EXPECT_EQ(dynamic_cast<const DamagedDocument*>(&fault), nullptr);
+    }
+    EXPECT_EQ(company.snapshot(), before);
 }
 
 }  // namespace

@@ -31,8 +31,11 @@ struct HeaderKeys {
     std::string bank = "\r";
 };
 
+/// A message of more than 50 characters has the prompt on the next row, and one longer than a row goes on
+/// there after its last word that fits.
 inline Step message(const std::string& text) {
-    return {text + " Press <space>", " "};
+    if (text.size() <= 50) return {text + " Press <space>", " "};
+    return {text.substr(0, text.size() <= 80 ? text.size() : text.rfind(' ', 80)), " "};
 }
 
 /// From the header screen to "Wish to post", leaving the charges as they are.
@@ -58,8 +61,12 @@ inline Script whole_batch(const std::string& first_number = "") {
             {"Are the above correct", "Y"}};
 }
 
-inline Step total_of(int invoices) {
-    return message("A total of " + std::to_string(invoices) + " invoices have been processed.");
+/// The closing line of a batch from the menu.
+inline Step total_of(int invoices, int passed_over = 0) {
+    const std::string processed = "A total of " + std::to_string(invoices) + " invoices have been processed";
+    if (passed_over == 0) return message(processed + ".");
+    return message(processed + "; " + std::to_string(passed_over) +
+                   (passed_over == 1 ? " document was passed over." : " documents were passed over."));
 }
 
 inline ChargeLine freight(double amount, float tax1_percent = 0, float tax2_percent = 0) {

@@ -28,7 +28,8 @@ TEST_F(PostingSafety, TwoStationsNeverInvoiceOneOrder) {
 
     company.order("BAKER", ten_bolts, [](DocumentHeader& header) { header.bill_to_code = "NOBODY"; });
     order = company.order("BAKER", ten_bolts);
-    run_from_menu(whole_batch() + Script{{"not on file.", " ", [&] { post_at_another_station(); }}, changed});
+    run_from_menu(whole_batch() +
+                  Script{{"not on file.", " ", [&] { post_at_another_station(); }}, changed, total_of(0, 2)});
 
     EXPECT_EQ(company.balance(Accounts::receivables), 230);
     expect_sound_books(company);
@@ -109,7 +110,7 @@ TEST_F(PostingSafety, AFileThatWouldOverflowRefusesTheDocument) {
     const auto before = company.snapshot();
     const Step full = message("File ARPROF03.RND is full. Nothing was saved.");
     run_single(order, single_screens() + Script{full});
-    run_from_menu(whole_batch() + Script{full});
+    run_from_menu(whole_batch() + Script{full, total_of(0, 1)});
     EXPECT_TRUE(company.snapshot() == before);
 }
 

@@ -262,9 +262,10 @@ TEST_F(SinglePosting, AnAddedLineFindsAnotherSlotButAChargeWithoutOneKeepsTheDoc
         in_division_9(header);
         header.charge_lines[0] = {Accounts::freight, "09", "01", 12.5};
     });
-    run_single(order, single_screens({}, false) + Script{message("Didn't post to GL."),
-                                                         message("Didn't post to AR."),
-                                                         message("G/L out of balance  12.5.")});
+    run_single(order,
+               single_screens({}, false) +
+                   Script{message("Invoice not posted: account 410100 takes no entries for division 09 "
+                                  "and profit centre 01.")});
     EXPECT_TRUE(company.document(order).is_open());
     EXPECT_THAT(company.ledger_entries(), testing::IsEmpty());
     EXPECT_THAT(company.receivables("ACME"), testing::IsEmpty());
@@ -274,6 +275,22 @@ TEST_F(SinglePosting, AnAddedLineFindsAnotherSlotButAChargeWithoutOneKeepsTheDoc
     EXPECT_EQ(entry.account_key, (AccountKey{Accounts::receivables, "01", "01"}));
     EXPECT_EQ(entry.description, "Acme Hardware           *0901*");
     EXPECT_EQ(company.item("BOLT").first_transaction, 0);
+    expect_sound_books(company);
+}
+
+TEST_F(SinglePosting, ATaxNeedsItsAccountBeforeTheScreensAndAfterTheCharges) {
+    company.change_special_accounts([](SpecialAccounts& accounts) { accounts.tax1 = ""; });
+    EXPECT_EQ(run_single(company.order("ACME", ten_bolts), {}), "LDAC");
+
+    const RecordNumber labour = company.order("ACME", {{.item = "LABOUR", .ordered = 1}});
+    run_single(labour, {{"Bank account", enter(10)},
+                        {"Correct", "Y"},
+                        {"Acct #", Accounts::freight + std::string("\r20\r\r\r{esc}")},
+                        {"Correct", "Y"},
+                        {"Wish to post", "Y"},
+                        message("Invoice not posted: the first-tax account is not set up.")});
+    EXPECT_TRUE(company.document(labour).is_open());
+    EXPECT_THAT(company.ledger_entries(), testing::IsEmpty());
     expect_sound_books(company);
 }
 

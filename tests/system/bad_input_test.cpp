@@ -197,6 +197,8 @@ INSTANTIATE_TEST_SUITE_P(Programs, BadInput,
 struct Damage {
     std::string what;
     std::function<void(BusyCompany&)> done;
+    /// In the records of the open order itself, which a batch passes over.
+    bool in_the_order = false;
 };
 
 template <class Record>
@@ -244,27 +246,33 @@ TEST_F(BusyCompany, ADamagedFigureIsNeverPosted) {
                  line.unit_price = line.extension =
                      std::bit_cast<Double>(std::array<char, 8>{-1, -1, -1, -1, -1, -1, -1, -1});
              });
-         }},
+         },
+         true},
         {"an extension of 1e15",
          [](BusyCompany& company) {
              change_open_line(company, [](DocumentLine& line) { line.extension = 1e15; });
-         }},
+         },
+         true},
         {"an extension of 1e300",
          [](BusyCompany& company) {
              change_open_line(company, [](DocumentLine& line) { line.extension = 1e300; });
-         }},
+         },
+         true},
         {"a quantity of 1e15",
          [](BusyCompany& company) {
              change_open_line(company, [](DocumentLine& line) { line.shipped_qty = 1e15; });
-         }},
+         },
+         true},
         {"a conversion factor of 3.4e38",
          [](BusyCompany& company) {
              change_open_line(company, [](DocumentLine& line) { line.conversion_factor = 3.4e38; });
-         }},
+         },
+         true},
         {"a multiplier of 1e15",
          [](BusyCompany& company) {
              change_open_line(company, [](DocumentLine& line) { line.total_multiplier = 1e15; });
-         }},
+         },
+         true},
         {"a cost layer of 3.4e38",
          [](BusyCompany& company) {
              change_item_of_open_line(company, [](Item& item) { item.layer_a_cost = 3.4e38; });
@@ -272,11 +280,19 @@ TEST_F(BusyCompany, ADamagedFigureIsNeverPosted) {
         {"a discount amount of 1e15",
          [](BusyCompany& company) {
              change_open_order(company, [](DocumentHeader& order) { order.discount_amount = 1e15; });
-         }},
+         },
+         true},
         {"a discount percent of 3.4e38",
          [](BusyCompany& company) {
              change_open_order(company, [](DocumentHeader& order) { order.discount_percent = 3.4e38; });
-         }},
+         },
+         true},
+        {"lines that loop",
+         [](BusyCompany& company) {
+             const RecordNumber first = IVTOP(company.station).read(open_order).first_line_record;
+             change_open_line(company, [&](DocumentLine& line) { line.next_line_record = first; });
+         },
+         true},
         {"a negative next invoice number",
          [](BusyCompany& company) {
              for (const RecordNumber series : {2, 3}) {
@@ -285,20 +301,46 @@ TEST_F(BusyCompany, ADamagedFigureIsNeverPosted) {
              }
          }},
     };
+    const RecordNumber other_order = open_order + 1;
+    const auto order_records = [&] {
+        const std::string documents = folder.read("IVTOP.RND");
+        const std::string lines = folder.read("IVBODY.RND");
+        const auto record = [](const std::string& file, RecordNumber number, std::size_t length) {
+            return file.substr(static_cast<std::size_t>(number - 1) * length, length);
+        };
+        const DocumentHeader header = IVTOP(station).read(open_order);
+        return record(documents, open_order, sizeof(DocumentHeader)) +
+               record(lines, header.first_line_record, sizeof(DocumentLine));
+    };
     for (const Damage& damage : damages) {
         const TemporaryFolder copy;
         std::filesystem::copy(folder.path(), copy.path());
         damage.done(*this);
         const auto before = data_files(folder);
+        const std::string order_before = order_records();
+        const Script batch = {{main_menu, "4"}, {"No backorders", " " + enter(7) + "Y"}};
         try {
-            work({{main_menu, "4"}, {"No backorders", " " + enter(7) + "Y"}});
-            ADD_FAILURE() << damage.what << " was posted";
+            if (damage.in_the_order) {
+                work(batch +
+                     Script{{"Order 1005 passed over: ", " "},
+                            {"A total of 1 invoices have been processed; 1 document was passed over.", " "},
+                            exit_from_menu});
+                EXPECT_EQ(order_records(), order_before) << damage.what;
+                EXPECT_TRUE(IVTOP(station).read(open_order).is_open()) << damage.what;
+                EXPECT_TRUE(IVTOP(station).read(other_order).is_posted()) << damage.what;
+            } else {
+                work(batch);
+                ADD_FAILURE() << damage.what << " was posted";
+            }
         } catch (const Fault& fault) {
+            EXPECT_FALSE(damage.in_the_order) << damage.what << ": " << fault.what();
             EXPECT_EQ(fault.code, ErrorCode::damaged_file) << damage.what;
         } catch (const std::exception& error) {
             ADD_FAILURE() << damage.what << ": " << error.what();
         }
-        EXPECT_EQ(data_files(folder), before) << damage.what;
+        if (!damage.in_the_order) {
+            EXPECT_EQ(data_files(folder), before) << damage.what;
+        }
         for (const auto& [name, bytes] : data_files(copy)) folder.write(name, bytes);
         station.files.close_all();
     }
