@@ -377,4 +377,9 @@ void show_invoice_number(Station& station, std::string_view number) {
             " " + std::string(number) + " ");
 }
 
+void show_number_asked(Station& station, const Answers& answers) {
+    const RightText<6> typed(answers.typed_number);
+    show_invoice_number(station, answers.typed_number.empty() ? next_number : typed.view());
+}
+
 }  // namespace torvanek::posting

@@ -16,5 +16,7 @@ std::optional<Answers> ask_header(Station& station, const DocumentHeader& docume
 
 /// Shows the number that was given out in the place where it was asked.
 void show_invoice_number(Station& station, std::string_view number);
+/// Shows the number as it was asked, in place of one that was given out and taken back.
+void show_number_asked(Station& station, const Answers& answers);
 
 }  // namespace torvanek::posting

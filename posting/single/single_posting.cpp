@@ -85,6 +85,7 @@ Handover post(Station& station, const Document& document, const DocumentLines& l
     blank_row(station, status_row);
 
     const bool posted = result.outcome == Outcome::posted;
+    if (!result.took_number()) show_number_asked(station, answers);
     if (posted) {
         SPOEPS01(station, document);
     } else if (!result.message.empty()) {

@@ -288,7 +288,9 @@ TEST_F(SinglePosting, ATaxNeedsItsAccountBeforeTheScreensAndAfterTheCharges) {
                         {"Acct #", Accounts::freight + std::string("\r20\r\r\r{esc}")},
                         {"Correct", "Y"},
                         {"Wish to post", "Y"},
-                        message("Invoice not posted: the first-tax account is not set up.")});
+                        {"Invoice not posted: the first-tax account is not set up.", " ", [&] {
+                             EXPECT_EQ(text_at({3, 64}, 8), " NEXT # ");
+                         }}});
     EXPECT_TRUE(company.document(labour).is_open());
     EXPECT_THAT(company.ledger_entries(), testing::IsEmpty());
     expect_sound_books(company);
