@@ -43,8 +43,11 @@ std::string Clerk::answer() {
     if (shows(screen, "File is in use")) return "Y";
     if (!saving_in_.empty()) note_outcome();
 
-    // Earlier questions may still be on the screen, so the one at the cursor goes first.
-    const std::string at_cursor = screen.row_text(screen.cursor().row);
+    // Earlier questions may still be on the screen, so the one at the cursor goes first. A long message has
+    // its prompt on the row below it.
+    const int row = screen.cursor().row;
+    std::string at_cursor = screen.row_text(row);
+    if (trim(at_cursor).starts_with("Press <space>")) at_cursor = screen.row_text(row - 1) + at_cursor;
     for (const bool anywhere : {false, true}) {
         for (const auto& [program, sees, types] : habits_) {
             if (!program.empty() && program != station_.running.code) continue;
@@ -152,7 +155,10 @@ std::string Clerk::replace_lines() {
 }
 
 std::string Clerk::acknowledge_batch() {
-    const std::string message = station_.screen.row_text(station_.screen.cursor().row);
+    // A total with documents passed over is long enough to have the prompt on the row below.
+    const int row = station_.screen.cursor().row;
+    std::string message = station_.screen.row_text(row);
+    if (message.find("A total of") == std::string::npos) message = station_.screen.row_text(row - 1);
     const std::string total = trim(number_text(value_of(message.substr(message.find("of") + 2))));
     return attempt(Deed::batch_posted, total, " ");
 }
