@@ -172,7 +172,7 @@ PostingResult post_in_update(const Books& books, const Document& opened, const A
                 check_figures(books.ivtop, {opened.record, *header});
             });
         const auto answers = header ? answers_for(*header) : std::nullopt;
-        if (!answers) return refusal(changed_at_another_station);
+        if (!answers) return refusal(changed_at_another_station, Outcome::changed);
 
         PostingResult result = post_under_locks(books, {opened.record, *header}, *answers, progress);
         if (result.outcome != Outcome::out_of_balance) update.commit();

@@ -18,6 +18,8 @@ enum class Outcome {
     accounts_incomplete,
     no_series,
     refused,
+    /// Posted, deleted or changed at another station since it was read.
+    changed,
     /// The ledger entry would not balance.
     out_of_balance,
 };

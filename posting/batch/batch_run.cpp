@@ -104,7 +104,7 @@ private:
         if (!result.message.empty()) show_message(station_, result.message);
         if (result.outcome == Outcome::accounts_incomplete) throw Leave{{"LDAC"}};
         if (!result.took_number()) {
-            ++result_.passed_over;
+            if (result.outcome != Outcome::changed) ++result_.passed_over;
             return;
         }
         ++result_.invoice_count;

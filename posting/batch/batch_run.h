@@ -7,7 +7,8 @@ namespace torvanek::posting {
 struct BatchResult {
     /// The documents that were given a number, those refused as "Invoice on file." among them.
     int invoice_count = 0;
-    /// The documents that were not posted, and took no number.
+    /// The documents that were not posted and took no number, but those that another station changed
+    /// meanwhile.
     int passed_over = 0;
     bool job_lines_found = false;
 };

@@ -29,7 +29,7 @@ TEST_F(PostingSafety, TwoStationsNeverInvoiceOneOrder) {
     company.order("BAKER", ten_bolts, [](DocumentHeader& header) { header.bill_to_code = "NOBODY"; });
     order = company.order("BAKER", ten_bolts);
     run_from_menu(whole_batch() +
-                  Script{{"not on file.", " ", [&] { post_at_another_station(); }}, changed, total_of(0, 2)});
+                  Script{{"not on file.", " ", [&] { post_at_another_station(); }}, changed, total_of(0, 1)});
 
     EXPECT_EQ(company.balance(Accounts::receivables), 230);
     expect_sound_books(company);
