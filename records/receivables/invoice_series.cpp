@@ -1,6 +1,5 @@
 #include "records/receivables/invoice_series.h"
 
-#include <cmath>
 #include <vector>
 
 #include "library/common/texts.h"
@@ -48,9 +47,9 @@ bool InvoiceNumbersOnFile::has(int number) const {
 
 int next_free_number(const ARINVNUM& arinvnum, const InvoiceSeries& series,
                      const InvoiceNumbersOnFile& on_file, Caller caller) {
+    // The series grid takes a fraction, such as 5004.5, which is rounded to the number that it shows.
     const float stored = series.next_invoice_number.value();
-    const bool whole_in_range = stored >= 0 && stored <= number_limit && stored == std::trunc(stored);
-    if (!whole_in_range) {
+    if (stored < 0 || stored > number_limit) {
         arinvnum.damaged("a series' next invoice number is " + trim(number_text(stored)), caller);
     }
     // The documents file holds far fewer invoices than the series has numbers, so this ends.

@@ -17,7 +17,7 @@ struct InvoiceSeries {
 
     bool is_free() const { return is_free_marker(division_pattern); }
 
-    /// The number that the series gives out next, as it is stored.
+    /// The number that the series gives out next: the stored one, rounded to the nearest whole number.
     int next_number() const;
 
     /// Makes the series go on behind `number`.
@@ -71,7 +71,7 @@ std::optional<Numbered<InvoiceSeries>> find_invoice_series(const ARINVNUM& arinv
                                                            std::string_view profit_center);
 
 /// The number that `series` gives out next, passing over those that invoices on file carry. A stored number
-/// that is negative, not whole or beyond the last invoice number is error 63.
+/// that is negative or beyond the last invoice number is error 63.
 int next_free_number(const ARINVNUM& arinvnum, const InvoiceSeries& series,
                      const InvoiceNumbersOnFile& on_file, Caller caller = Caller::current());
 
