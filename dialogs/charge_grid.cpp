@@ -9,12 +9,22 @@
 #include "library/grids/grid_frame.h"
 #include "library/lookup/lookup_field.h"
 #include "platform/number_text.h"
+#include "records/figure_limits.h"
 
 namespace torvanek {
 namespace {
 
 constexpr int most_charges = std::tuple_size_v<decltype(DocumentHeader::charge_lines)>;
-constexpr double largest_amount = 999999;
+
+/// What a cell takes, and what it says of a figure beyond.
+struct CellLimits {
+    FigureLimits figures;
+    std::string_view refusal;
+};
+
+constexpr CellLimits amount_cell_limits = {{std::numeric_limits<double>::lowest(), 999999},
+                                           "The amount may be at most 999999."};
+constexpr CellLimits tax_cell_limits = {percent_limits, "The tax percent must be from 0 to 100."};
 
 constexpr GridCell account_cell = {.column = 3, .length = 6};
 constexpr GridCell description_cell = {.column = 12, .length = 30};
@@ -67,7 +77,7 @@ private:
     /// Returns the key that left the line. Only the account's cell can be left by another than Enter.
     Key edit_line() {
         Charge charge = charge_at(line_);
-        const auto [key, account] = ask_account(charge.line.charge_account);
+        const auto [key, account] = ask_account(charge);
         if (!account || is_one_of(key, key_insert_line, key_delete_line)) return key;
         if (key == key_enter || account->account_number != charge.line.charge_account) {
             take_account(charge, *account);
@@ -84,8 +94,8 @@ private:
         return key;
     }
 
-    /// Enter ends it only on an account that takes charges.
-    std::pair<Key, std::optional<Account>> ask_account(std::string_view offered) {
+    /// Enter ends it only on an account that takes charges and that posting can post this one to.
+    std::pair<Key, std::optional<Account>> ask_account(const Charge& charge) {
         const int row = row_of(line_);
         const LookupField field{.at = {row, account_cell.column},
                                 .description_at = {row, description_cell.column},
@@ -93,15 +103,30 @@ private:
                                 .numeric = true,
                                 .blank_allowed = true};
         for (;;) {
-            const LookupEntry entry = SPSCROLL(station_, accounts_, field, offered);
+            const LookupEntry entry = SPSCROLL(station_, accounts_, field, charge.line.charge_account);
             const bool well_formed =
                 value_of(entry.code) > 0 && length_of(trim(entry.code)) == station_.shared.gl_account_length;
             const auto found = well_formed ? find_account(glindex_, glaccts_, entry.code) : std::nullopt;
-            if (found && found->fields.allowed_on_charges()) return {entry.key, found->fields};
+            const bool takes_charges = found && found->fields.allowed_on_charges();
+            if (takes_charges && has_budget_for(charge, found->fields)) return {entry.key, found->fields};
             if (entry.key != key_enter) return {entry.key, std::nullopt};
-            show_cell(station_, description_cell, row, "");
+            if (takes_charges) {
+                refuse("No budget is set up for account " + trim(entry.code) + ".");
+            } else {
+                show_cell(station_, description_cell, row, "");
+            }
         }
     }
+
+    /// Posting books a charge only to the budget slot of its own division and profit centre.
+    bool has_budget_for(Charge charge, const Account& account) const {
+        take_account(charge, account);
+        const ChargeLine& line = charge.line;
+        return find_budget_slot(account, line.charge_division, line.charge_profit_center, SlotFallback::none)
+            .has_value();
+    }
+
+    void refuse(std::string_view message) { show_message(station_, message, rules_.message_row); }
 
     /// An account that has no balances anywhere leaves the line its own division, or the document's.
     void take_account(Charge& charge, const Account& account) const {
@@ -122,10 +147,9 @@ private:
     }
 
     void ask_figures(ChargeLine& line) {
-        line.charge_amount = ask_number(amount_cell, line.charge_amount,
-                                        std::numeric_limits<double>::lowest(), largest_amount);
+        line.charge_amount = ask_number(amount_cell, line.charge_amount, amount_cell_limits);
         const auto percent = [&](const GridCell& cell, float stored, float rate) {
-            return ask_number(cell, stored == 0 ? rate : stored, 0, 100);
+            return ask_number(cell, stored == 0 ? rate : stored, tax_cell_limits);
         };
         const bool bears_tax1 = document_.tax1_code == "E" || document_.tax1_code == "C";
         line.charge_tax1_percent =
@@ -142,12 +166,14 @@ private:
         }
     }
 
-    double ask_number(const GridCell& cell, double offered, double lowest, double highest) {
+    double ask_number(const GridCell& cell, double offered, const CellLimits& limits) {
         for (;;) {
             const double value = FNROUND(edit_number(station_, cell, row_of(line_), offered).value, 4);
-            if (rules_.checks_limits && (value < lowest || value > highest)) continue;
-            show_cell(station_, cell, row_of(line_), value);
-            return value;
+            if (limits.figures.admit(value)) {
+                show_cell(station_, cell, row_of(line_), value);
+                return value;
+            }
+            refuse(limits.refusal);
         }
     }
 

@@ -36,8 +36,8 @@ struct ChargeGridRules {
     bool keeps_unfinished_line = false;
     /// Whether the percent of a second tax that prices include can be typed. If not, it stays as it is.
     bool asks_included_tax = false;
-    /// Whether amounts above 999999 and percents outside 0 to 100 are refused.
-    bool checks_limits = false;
+    /// Where a refusal is shown.
+    int message_row = 24;
     /// Whether the account's division and profit centre are sought by the line's own, not by the document's.
     bool matches_own_division = false;
 };
@@ -49,13 +49,15 @@ constexpr ChargeGridRules line_entry_charges = {.top_row = 18,
                                                 .deletes_lines = true,
                                                 .keeps_unfinished_line = true,
                                                 .asks_included_tax = true,
+                                                .message_row = 25,
                                                 .matches_own_division = true};
 
-constexpr ChargeGridRules posting_charges = {.top_row = 15, .question = "Correct", .checks_limits = true};
+constexpr ChargeGridRules posting_charges = {.top_row = 15, .question = "Correct"};
 
 /// Draws the grid and edits up to three charges until the user confirms them. Each charge that comes back has
-/// an account. The document gives the division, the profit centre and the taxes. The grid stays on the
-/// screen.
+/// an account. The document gives the division, the profit centre and the taxes. Both grids refuse what
+/// posting cannot post: an amount above 999999, a percent outside 0 to 100, and an account without a budget
+/// slot for the charge's division and profit centre. The grid stays on the screen.
 std::vector<Charge> edit_charges(Station& station, const ChargeGridRules& rules,
                                  const DocumentHeader& document, std::vector<Charge> charges);
 

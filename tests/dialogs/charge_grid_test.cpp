@@ -19,7 +19,15 @@ struct Charges : EmptyBooksTest {
               .account_type = "R",
               .account_flag = "S",
               .budget_slots = {{{"02", "05", 2}, {"01", "07", 3}}}},
-              Account{.account_number = "400200", .description = "Handling", .account_type = "R"}}) {
+              Account{.account_number = "400200",
+              .description = "Handling",
+              .account_type = "R",
+              .budget_slots = {{{"01", "01", 4}}}},
+              Account{.account_number = "400300", .description = "Storage", .account_type = "R"},
+              Account{.account_number = "400310",
+              .description = "Storage, any division",
+              .account_type = "R",
+              .budget_slots = {{{"", "", 5}}}}}) {
             glindex.append({account.account_number.str(), glaccts.append(account)});
         }
         update.commit();
@@ -76,11 +84,28 @@ TEST_F(Charges, LineEntryMovesAndDeletes) {
                 ElementsAre("FreightS 0107 20 3 4"));
 }
 
-TEST_F(Charges, PostingRefusesFiguresBeyondItsLimitsAndDropsAnUnfinishedLine) {
+TEST_F(Charges, BothRefuseFiguresThatPostingCannotTakeAndPostingDropsAnUnfinishedLine) {
     order.charge_lines[0] = freight;
-    EXPECT_THAT(
-        edit(posting_charges, {{"", "{f6}\r\t1000000\r\t999999\r\t101\r\r\t-1\r\r400200{esc}"}, confirm}),
-        ElementsAre("FreightS 0107 999999 1 2"));
+    const auto refused_figures = [&](const ChargeGridRules& rules) {
+        return edit(rules, {{"", "\r\t1000000\r"},
+                            {"The amount may be at most 999999.", " \t999999\r\t101\r"},
+                            {"The tax percent must be from 0 to 100.", " \t100\r\t-1\r"},
+                            {"The tax percent must be from 0 to 100.", " \t0\r400200{esc}"},
+                            confirm});
+    };
+    EXPECT_THAT(refused_figures(posting_charges), ElementsAre("FreightS 0107 999999 100 0"));
+    EXPECT_THAT(refused_figures(line_entry_charges),
+                ElementsAre("FreightS 0205 999999 100 0", "Handling 0101 0 0 0"));
+}
+
+TEST_F(Charges, BothRefuseAnAccountThatHasNoBudgetSlotToPostTo) {
+    for (const ChargeGridRules* rules : {&line_entry_charges, &posting_charges}) {
+        EXPECT_THAT(edit(*rules, {{"", "400300\r"},
+                                  {"No budget is set up for account 400300.", " 400310\r"},
+                                  {"No budget is set up for account 400310.", " 400200\r\r\r\r{esc}"},
+                                  confirm}),
+                    ElementsAre("Handling 0101 0 8 7"));
+    }
 }
 
 TEST_F(Charges, TaxCodesDecideWhichPercentsAreAsked) {
