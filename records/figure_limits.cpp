@@ -42,9 +42,9 @@ void check_figures(const IVTOP& ivtop, const Numbered<DocumentHeader>& document,
     check("discount percent", header.discount_percent, percent_limits);
     check("discount amount", header.discount_amount, amount_limits);
     check("deposit or restocking charge", header.deposit_or_restocking, amount_limits);
-    check("first tax of the lines", header.lines_tax1_gross, amount_limits);
-    check("second tax of the lines", header.lines_tax2_gross, amount_limits);
-    check("second tax included in the lines", header.lines_tax2_included, amount_limits);
+    check("first tax of the lines", header.lines_tax1_gross, lines_tax_limits);
+    check("second tax of the lines", header.lines_tax2_gross, lines_tax_limits);
+    check("second tax included in the lines", header.lines_tax2_included, lines_tax_limits);
     for (const ChargeLine& charge : header.charge_lines) {
         if (!charge.is_used()) continue;
         check("charge amount", charge.charge_amount, amount_limits);
@@ -71,11 +71,7 @@ void check_figures(const IVBODY& ivbody, const Numbered<DocumentLine>& numbered,
 void check_figures(const INVENTOR& inventor, const Numbered<Item>& numbered, Caller caller) {
     const auto& [record, item] = numbered;
     const FigureCheck check(inventor, record, caller);
-    check("committed quantity", item.committed_qty, stock_limits);
-    check("back-ordered quantity", item.backordered_qty, stock_limits);
-    check("quantity of the older cost layer", item.layer_a_qty, stock_limits);
     check("cost of the older cost layer", item.layer_a_cost, price_limits);
-    check("quantity of the newer cost layer", item.layer_b_qty, stock_limits);
     check("cost of the newer cost layer", item.layer_b_cost, price_limits);
 }
 

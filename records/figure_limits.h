@@ -26,14 +26,17 @@ inline constexpr FigureLimits price_limits = {-largest_price, largest_price};
 inline constexpr FigureLimits percent_limits = {0, 100};
 /// Conversion factors, multipliers and pricing units, which are typed in seven digits.
 inline constexpr FigureLimits multiplier_limits = {-9'999'999, 9'999'999};
-/// What an item has in stock, committed and back-ordered, shown in seven digits.
-inline constexpr FigureLimits stock_limits = {-9'999'999, 9'999'999};
 /// Amounts of lines and documents: the largest quantity at the largest price. Cents stay exact far beyond.
 inline constexpr FigureLimits amount_limits = {-largest_line_quantity * largest_price,
                                                largest_line_quantity* largest_price};
+/// The taxes of a document's lines: line entry takes 220 lines, and the first tax may be charged on the
+/// second, each at up to 100 percent.
+inline constexpr FigureLimits lines_tax_limits = {2 * 220 * amount_limits.lowest,
+                                                  2 * 220 * amount_limits.highest};
 
 /// Error 63, naming the file and the record, for a figure that posting works with and that is beyond its
-/// limits.
+/// limits. What an item has in stock, committed and back-ordered are running totals of what the lines of
+/// many documents move, which no screen limits: they may be as large as their field holds.
 void check_figures(const IVTOP& ivtop, const Numbered<DocumentHeader>& document,
                    Caller caller = Caller::current());
 void check_figures(const IVBODY& ivbody, const Numbered<DocumentLine>& line,

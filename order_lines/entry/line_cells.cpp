@@ -6,6 +6,7 @@
 #include "order_lines/entry/line_screen.h"
 #include "order_lines/serials/serial_entry.h"
 #include "platform/number_text.h"
+#include "records/figure_limits.h"
 
 namespace torvanek::order_lines {
 namespace {
@@ -41,12 +42,18 @@ public:
     DocumentLine enter() {
         enter_description();
         if (line_.is_comment()) return line_;
-        const bool quantity_changed = enter_ordered();
-        enter_shipped();
-        const Quote quote = order_.quote(
-            {.line = line_, .item = item_, .new_item = new_item_, .quantity_changed = quantity_changed});
-        enter_price(quote.price);
-        enter_discount(quote.discount.value_or(Offer{line_.discount_percent}));
+        for (;;) {
+            const bool quantity_changed = enter_ordered();
+            enter_shipped();
+            const Quote quote = order_.quote(
+                {.line = line_, .item = item_, .new_item = new_item_, .quantity_changed = quantity_changed});
+            enter_price(quote.price);
+            enter_discount(quote.discount.value_or(Offer{line_.discount_percent}));
+            // Multipliers take a line beyond the largest quantity at the largest price.
+            if (torvanek::amount_limits.admit(line_extension(line_, order_.credit_note))) break;
+            say(station_, first_message_row, "The line comes to more than an invoice can hold.");
+            wait_until_read(station_, second_message_row);
+        }
         show_line(order_, row_, line_);
         enter_cost();
         enter_commission();

@@ -116,6 +116,19 @@ TEST_F(LineEntry, AConversionItemIsCommittedInStockUnits) {
     EXPECT_EQ(company.lines(order).at(1).extension, 100);
 }
 
+TEST_F(LineEntry, ALineThatMultipliersTakeBeyondWhatAnInvoiceHoldsIsEnteredAgain) {
+    company.change_item("NUT", [](Item& nut) { nut.conversion_flag = "Y"; });
+    enter_lines(Script{{"", "NUT\r\r999999\r\t999999\r"},
+                       {"What is the price multiplier?", "\t9999999\r\r\r"},
+                       {"The line comes to more than an invoice can hold.", " \t1\r\t1\r"},
+                       {"What is the price multiplier? 9999999", "\r\r\r"}} +
+                save);
+    const DocumentLine nuts = company.lines(order).at(0);
+    EXPECT_EQ(nuts.shipped_qty, 1);
+    EXPECT_EQ(nuts.conversion_factor, 9'999'999);
+    EXPECT_EQ(company.item("NUT").committed_qty, 9'999'999);
+}
+
 TEST_F(LineEntry, TheDiscountAndTheChargesCountTowardsTheCreditLimit) {
     order = company.order("BAKER", {{.item = "BOLT", .ordered = 90}});
     // 1035 less 10%, and 60 with its taxes.
