@@ -2,6 +2,7 @@
 
 #include "library/common/rounding.h"
 #include "platform/files/update.h"
+#include "pricing/grids/table_grid.h"
 #include "records/prices/blocks.h"
 #include "records/wildcards.h"
 
@@ -21,7 +22,8 @@ double adjusted_price(double price, const PriceChange& change) {
     const double new_price = change.kind == PriceChange::Kind::fixed_amount
                                  ? old_price + change.by
                                  : (change.by + 100) * old_price / 100;
-    return FNMAX(FNROUND(new_price, change.decimals), 0);
+    // A price stays within what the pricing table takes, so that line entry can sell at it.
+    return FNMIN(FNMAX(FNROUND(new_price, change.decimals), 0), highest_amount);
 }
 
 void adjust_prices(Station& station, const Adjustment& adjustment,

@@ -33,7 +33,7 @@ struct Adjustment {
     bool selects(const SpecialPrice& row) const;
 };
 
-/// Never below 0.
+/// Never below 0, nor above what the pricing table takes.
 double adjusted_price(double price, const PriceChange& change);
 
 /// Changes all the selected prices in one update. `show` sees each row before it takes its new price.

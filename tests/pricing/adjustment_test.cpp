@@ -10,14 +10,20 @@ namespace {
 using testing::ElementsAre;
 using enum PriceChange::Kind;
 
-TEST(AdjustedPrice, IsRoundedToTheChosenDecimalsAndNeverNegative) {
+TEST(AdjustedPrice, IsRoundedToTheChosenDecimalsAndStaysWithinWhatThePricingTableTakes) {
     const struct {
         double price;
         PriceChange change;
         double adjusted;
-    } cases[] = {{19.99, {percentage, 10, 2}, 21.99},     {19.99, {percentage, 10, 3}, 21.989},
-                 {19.99, {percentage, -100, 2}, 0},       {3, {fixed_amount, -5, 2}, 0},
-                 {1.23456, {fixed_amount, 1, 5}, 2.2346}, {1, {fixed_amount, 0.005, 2}, 1.01}};
+    } cases[] = {{19.99, {percentage, 10, 2}, 21.99},
+                 {19.99, {percentage, 10, 3}, 21.989},
+                 {19.99, {percentage, -100, 2}, 0},
+                 {3, {fixed_amount, -5, 2}, 0},
+                 {1.23456, {fixed_amount, 1, 5}, 2.2346},
+                 {1, {fixed_amount, 0.005, 2}, 1.01},
+                 {5'000'000, {percentage, 100, 2}, 9'999'999},
+                 {9'999'998, {fixed_amount, 1, 2}, 9'999'999},
+                 {19.99, {percentage, 99'999'999, 2}, 9'999'999}};
     for (const auto& [price, change, adjusted] : cases) EXPECT_EQ(adjusted_price(price, change), adjusted);
 }
 
