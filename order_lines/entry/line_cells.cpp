@@ -49,13 +49,12 @@ public:
                 {.line = line_, .item = item_, .new_item = new_item_, .quantity_changed = quantity_changed});
             enter_price(quote.price);
             enter_discount(quote.discount.value_or(Offer{line_.discount_percent}));
-            // Multipliers take a line beyond the largest quantity at the largest price.
-            if (torvanek::amount_limits.admit(line_extension(line_, order_.credit_note))) break;
+            show_line(order_, row_, line_);
+            enter_cost();
+            if (amounts_fit()) break;
             say(station_, first_message_row, "The line comes to more than an invoice can hold.");
             wait_until_read(station_, second_message_row);
         }
-        show_line(order_, row_, line_);
-        enter_cost();
         enter_commission();
         line_.job_code = order_.invoices_jobs
                              ? SPOELN05(station_, order_.header().customer_code, line_.job_code)
@@ -64,6 +63,15 @@ public:
     }
 
 private:
+    /// Multipliers take a line beyond the largest quantity at the largest price, and a tax on the cost
+    /// is charged on the quantity at its cost.
+    bool amounts_fit() const {
+        const double at_cost =
+            effective_quantity(line_, order_.credit_note) * FNROUND(line_.unit_cost / pricing_unit(line_), 2);
+        return torvanek::amount_limits.admit(line_extension(line_, order_.credit_note)) &&
+               torvanek::amount_limits.admit(at_cost);
+    }
+
     double typed(const GridCell& cell, int row, double offered, Limits limits) {
         for (;;) {
             const double value = FNROUND(edit_number(station_, cell, row, offered).value, 4);

@@ -117,16 +117,24 @@ TEST_F(LineEntry, AConversionItemIsCommittedInStockUnits) {
 }
 
 TEST_F(LineEntry, ALineThatMultipliersTakeBeyondWhatAnInvoiceHoldsIsEnteredAgain) {
-    company.change_item("NUT", [](Item& nut) { nut.conversion_flag = "Y"; });
-    enter_lines(Script{{"", "NUT\r\r999999\r\t999999\r"},
-                       {"What is the price multiplier?", "\t9999999\r\r\r"},
-                       {"The line comes to more than an invoice can hold.", " \t1\r\t1\r"},
-                       {"What is the price multiplier? 9999999", "\r\r\r"}} +
-                save);
-    const DocumentLine nuts = company.lines(order).at(0);
-    EXPECT_EQ(nuts.shipped_qty, 1);
-    EXPECT_EQ(nuts.conversion_factor, 9'999'999);
-    EXPECT_EQ(company.item("NUT").committed_qty, 9'999'999);
+    // Too much at its price, and then too much at its cost, which a tax on the cost is charged on.
+    for (const auto& [price, cost] : {std::pair{2.5, 1.0}, {0.01, 5.0}}) {
+        company.change_item("NUT", [&](Item& nut) {
+            nut.conversion_flag = "Y";
+            nut.list_price = price;
+            nut.layer_a_cost = cost;
+        });
+        order = company.order("ACME", {});
+        enter_lines(Script{{"", "NUT\r\r999999\r\t999999\r"},
+                           {"What is the price multiplier?", "\t9999999\r\r\r"},
+                           {"The line comes to more than an invoice can hold.", " \t1\r\t1\r"},
+                           {"What is the price multiplier? 9999999", "\r\r\r"}} +
+                    save);
+        const DocumentLine nuts = company.lines(order).at(0);
+        EXPECT_EQ(nuts.shipped_qty, 1) << price;
+        EXPECT_EQ(nuts.conversion_factor, 9'999'999);
+    }
+    EXPECT_EQ(company.item("NUT").committed_qty, 2 * 9'999'999);
 }
 
 TEST_F(LineEntry, TheDiscountAndTheChargesCountTowardsTheCreditLimit) {
