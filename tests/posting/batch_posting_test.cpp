@@ -266,8 +266,23 @@ TEST_P(DamagedBatch, PassesOverTheDamagedDocumentAndPostsTheOthers) {
     const RecordNumber damaged =
         company.order("BAKER", {{.item = "NUT", .ordered = 4}, {.item = "BOLT", .ordered = 1}});
     company.order("DEPOT", ten_bolts);
+    const IVTOP ivtop(station);
+    const IVBODY ivbody(station);
+    const DocumentHeader sound_header = company.document(damaged);
+    const DocumentLines sound_lines = live_lines(ivbody, sound_header);
     GetParam().done(company, damaged);
-    const auto before = company.snapshot();
+
+    // The bytes of the damaged order and of its lines.
+    const auto records_of_order = [&] {
+        const auto files = company.snapshot();
+        const auto record = [&](const std::string& file, RecordNumber number, std::size_t length) {
+            return files.at(file).substr(static_cast<std::size_t>(number - 1) * length, length);
+        };
+        std::string bytes = record("IVTOP.RND", damaged, sizeof(DocumentHeader));
+        for (const auto& line : sound_lines) bytes += record("IVBODY.RND", line.record, sizeof(DocumentLine));
+        return bytes;
+    };
+    const std::string before = records_of_order();
 
     Step passed_over = {
         "Press <space>", " ", [&] {
@@ -277,13 +292,17 @@ TEST_P(DamagedBatch, PassesOverTheDamagedDocumentAndPostsTheOthers) {
         }};
     EXPECT_EQ(run_from_menu(whole_batch() + Script{passed_over, total_of(2, 1)}), "MENU");
     EXPECT_THAT(numbers(), ElementsAre("5001", "", "5002"));
-    const auto order_of = [&](const std::map<std::string, std::string>& files) {
-        return files.at("IVTOP.RND").substr((damaged - 1) * sizeof(DocumentHeader), sizeof(DocumentHeader));
-    };
-    EXPECT_EQ(order_of(company.snapshot()), order_of(before)) << "the damaged order is as it was";
-    EXPECT_EQ(company.item("NUT").committed_qty, 4);
+    EXPECT_EQ(records_of_order(), before) << "the damaged order is as it was";
     EXPECT_EQ(company.receivables("BAKER").size(), 0U);
     EXPECT_EQ(company.receivables("ACME").size(), 2U);
+
+    // Once mended, the order is open, its goods committed, and the books hold the other two alone.
+    company.updating({ivtop, ivbody}, [&] {
+        ivtop.write_as(damaged, sound_header);
+        for (const auto& [record, line] : sound_lines) ivbody.write_as(record, line);
+    });
+    EXPECT_EQ(company.item("NUT").committed_qty, 4);
+    expect_sound_books(company);
 }
 
 INSTANTIATE_TEST_SUITE_P(
