@@ -1,12 +1,11 @@
 #include "library/error_trap.h"
 
-#include <algorithm>
-
 #include "library/program.h"
 #include "library/screen/messages.h"
 #include "library/screen/screen_memory.h"
 #include "library/screen/screen_text.h"
 #include "platform/number_text.h"
+#include "platform/text.h"
 
 namespace torvanek {
 namespace {
@@ -48,13 +47,32 @@ void wait_for_file(Station& station, const Fault& fault) {
     station.screen.refresh();
 }
 
+/// As many words of the text as `room` holds, or its start when its first word is too long.
+std::string cut_to(std::string_view text, int room) {
+    std::string words = cut_at_word(text, room);
+    return words.empty() ? left(text, room) : words;
+}
+
+/// As much of the reason as `room` holds. How a command ended, in brackets at the end, is kept whole,
+/// since it may be all that tells one failure from another.
+std::string shortened(std::string_view reason, int room) {
+    const std::size_t bracket = reason.rfind(" (");
+    if (length_of(reason) <= room || bracket == std::string_view::npos || !reason.ends_with(')')) {
+        return cut_to(reason, room);
+    }
+    const std::string_view ending = reason.substr(bracket);
+    const std::string words = cut_at_word(reason.substr(0, bracket), room - length_of(ending));
+    if (words.empty()) return cut_to(ending.substr(2, ending.size() - 3), room);
+    return words + std::string(ending);
+}
+
 /// The printer message, with as much of the reason as the row has room for.
 std::string printer_message(Station& station, const Fault& fault) {
     constexpr std::string_view choices = "<space> retries, <esc> gives up.";
     std::string message = station.running.older_texts() ? "Printer not ready. " : "Printer is not ready. ";
     if (const auto* not_ready = dynamic_cast<const PrinterNotReady*>(&fault)) {
         const int room = screen_width - length_of(message) - length_of(choices) - 2;
-        message += trim_right(not_ready->reason.substr(0, std::max(room, 0))) + ". ";
+        message += shortened(not_ready->reason, room) + ". ";
     }
     return message + std::string(choices);
 }

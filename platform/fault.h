@@ -47,7 +47,8 @@ struct PrinterNotReady : Fault {
         : Fault(ErrorCode::printer_not_ready, "Printer port " + port + " is not ready: " + why + ".", caller),
           reason(why) {}
 
-    /// A few words, for a message row.
+    /// A few words, for a message row. How a command ended stands in brackets at the end: "No paper (exit
+    /// status 3)".
     std::string reason;
 };
 

@@ -52,6 +52,27 @@ std::string upper_case(std::string_view text) {
     return capitals;
 }
 
+std::string cut_at_word(std::string_view text, int width) {
+    text = text.substr(0, text.find_last_not_of(' ') + 1);
+    if (length_of(text) <= width) return std::string(text);
+    const std::string_view head = text.substr(0, std::max(width, 0));
+    // The blank just past the head ends a whole word too.
+    const std::size_t blank = text[head.size()] == ' ' ? head.size() : head.rfind(' ');
+    return blank == std::string_view::npos ? "" : trim_right(head.substr(0, blank));
+}
+
+std::vector<std::string> broken_at_words(std::string_view text, int width) {
+    std::vector<std::string> lines;
+    while (!is_blank(text)) {
+        text.remove_prefix(text.find_first_not_of(' '));
+        std::string line = cut_at_word(text, width);
+        if (line.empty()) line = left(text, std::max(width, 1));
+        text.remove_prefix(line.size());
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
 std::string letter_spaced(std::string_view text) {
     std::string spaced;
     for (char character : text) {

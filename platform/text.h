@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Texts are code page 437, one byte a character. None of these functions fails on a short text or a
 // negative count.
@@ -30,6 +31,12 @@ bool is_blank(std::string_view text);
 bool contains(std::string_view text, std::string_view part);
 
 std::string upper_case(std::string_view text);
+
+/// As many whole words of the text as `width` holds: none when the first word is longer than that.
+std::string cut_at_word(std::string_view text, int width);
+
+/// The text in lines of at most `width`, each broken at a blank. A word longer than that is cut.
+std::vector<std::string> broken_at_words(std::string_view text, int width);
 
 /// "A B C" for "ABC".
 std::string letter_spaced(std::string_view text);

@@ -5,10 +5,12 @@
 #include <iostream>
 
 #include "library/error_trap.h"
+#include "library/screen/screen_text.h"
 #include "platform/console/system_terminal.h"
 #include "platform/printing/system_ports.h"
 #include "platform/private_folder.h"
 #include "platform/signals.h"
+#include "platform/text.h"
 #include "suite/bad_input.h"
 #include "suite/company/sample_company.h"
 #include "suite/run_loop.h"
@@ -68,7 +70,9 @@ int launch(const std::vector<std::string>& arguments) {
         for (const std::string& line : bad.lines()) std::cerr << "torvanek: " << one_line(line) << '\n';
         return refused;
     } catch (const Fault& fault) {
-        std::cerr << '\n' << error_report(fault) << '\n' << fault.what() << '\n';
+        std::cerr << '\n' << error_report(fault) << '\n';
+        // The terminal would break a long sentence in the middle of a word.
+        for (const std::string& line : broken_at_words(fault.what(), screen_width)) std::cerr << line << '\n';
         return failed;
     } catch (const Interrupted& stop) {
         return signalled + stop.signal;

@@ -23,7 +23,10 @@ constexpr int standard_cell_width = 16;
 int configured_cell_width(Station& station) {
     if (!station.files.exists(FNRNDPATH(station.shared, "INSEGRID"))) return standard_cell_width;
     using Settings = Text<128>;
-    std::string text = open_data_file(station, "INSEGRID", Settings::width).read_as<Settings>(1).str();
+    std::string text =
+        open_data_file(station, "INSEGRID", Settings::width, "it holds the sizes of the serial grid")
+            .read_as<Settings>(1)
+            .str();
     std::ranges::replace(text, ',', ' ');
     int unused = 0;
     int width = 0;

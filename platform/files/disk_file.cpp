@@ -117,11 +117,11 @@ DiskFile DataFolder::open(const std::string& name) const {
     return opened(disk_.open(path_ / name, Opening::only_existing), name);
 }
 
-DiskFile DataFolder::open_existing(const std::string& name) const {
+DiskFile DataFolder::open_existing(const std::string& name, std::string_view why_needed) const {
     const Disk::Result result = disk_.open(path_ / name, Opening::only_existing);
     if (result == -ENOENT) {
         throw Fault(ErrorCode::file_not_found,
-                    name + " is missing, and other files refer to it. Restore the folder from a backup.");
+                    name + " is missing: " + std::string(why_needed) + ". Restore the folder from a backup.");
     }
     return opened(result, name);
 }

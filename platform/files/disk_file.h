@@ -72,8 +72,8 @@ public:
     /// Creates the file when it is missing.
     DiskFile open(const std::string& name) const;
 
-    /// A missing file is error 53.
-    DiskFile open_existing(const std::string& name) const;
+    /// A missing file is error 53, whose sentence says `why_needed`.
+    DiskFile open_existing(const std::string& name, std::string_view why_needed) const;
 
     /// None when the file is already there. A new file is shared as its folder is, whoever creates it.
     std::optional<DiskFile> create(const std::string& name) const;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -86,9 +87,10 @@ public:
     /// Opening it again is cheap.
     RecordFile open(std::string_view path, int record_length, Caller caller = Caller::current());
 
-    /// The same for a file that must be there: other files refer to it, or are derived from it. Its absence
-    /// is error 53, and nothing is created.
-    RecordFile open_existing(std::string_view path, int record_length, Caller caller = Caller::current());
+    /// The same for a file that must be there. Its absence is error 53, and nothing is created: the sentence
+    /// names the file and says `why_needed`, what is true of it ("other files refer to it").
+    RecordFile open_existing(std::string_view path, int record_length, std::string_view why_needed,
+                             Caller caller = Caller::current());
 
     /// Creates those of the files that are missing, empty and durable.
     void create(const std::vector<std::string>& paths, Caller caller = Caller::current());
@@ -123,10 +125,11 @@ private:
         return with_retries(trap_, [&] { return on_behalf_of(caller, operation); });
     }
 
-    enum class Missing { created, refused };
-
-    RecordFile open_as(std::string_view path, int record_length, Missing missing, Caller caller);
-    std::shared_ptr<OpenFile> open_shared(const std::string& name, Missing missing);
+    /// A file that has no `why_needed` is created when it is missing.
+    RecordFile open_as(std::string_view path, int record_length, std::optional<std::string_view> why_needed,
+                       Caller caller);
+    std::shared_ptr<OpenFile> open_shared(const std::string& name,
+                                          std::optional<std::string_view> why_needed);
     void discard_if_left_over(const std::string& name);
 
     DataFolder folder_;

@@ -85,20 +85,23 @@ struct CustomerControl {
 
 struct ARCUSTS : CountedFile<Customer, CustomerControl> {
     explicit ARCUSTS(Station& station, Caller caller = Caller::current())
-        : CountedFile(open_data_file(station, "ARCUSTS", sizeof(Customer), caller)) {}
+        : CountedFile(open_data_file(station, "ARCUSTS", sizeof(Customer), other_files_refer_to_it, caller)) {
+    }
 };
 
 /// The sorted customer index, which the receivables module keeps.
 struct ARINDEX : IndexFile {
     explicit ARINDEX(Station& station, Caller caller = Caller::current())
-        : IndexFile(open_data_file(station, "ARINDEX", customer_code_width + sizeof(Integer), caller),
+        : IndexFile(open_data_file(station, "ARINDEX", customer_code_width + sizeof(Integer),
+                                   "it indexes ARCUSTS", caller),
                     customer_code_width) {}
 };
 
 /// The customers added since, in the order of their adding.
 struct AROVER : IndexFile {
     explicit AROVER(Station& station, Caller caller = Caller::current())
-        : IndexFile(open_data_file(station, "AROVER", customer_code_width + sizeof(Integer), caller),
+        : IndexFile(open_data_file(station, "AROVER", customer_code_width + sizeof(Integer),
+                                   "it indexes ARCUSTS", caller),
                     customer_code_width) {}
 };
 

@@ -50,7 +50,8 @@ static_assert(sizeof(CustomerType) == 42);
 
 struct ARTYPE : CountedFile<CustomerType> {
     explicit ARTYPE(Station& station, Caller caller = Caller::current())
-        : CountedFile(open_data_file(station, "ARTYPE", sizeof(CustomerType), caller)) {}
+        : CountedFile(
+              open_data_file(station, "ARTYPE", sizeof(CustomerType), other_files_refer_to_it, caller)) {}
 };
 
 /// Nothing for a number that is not on file.

@@ -49,7 +49,8 @@ static_assert(sizeof(SalesRep) == 64);
 
 struct ARSALREP : CountedFile<SalesRep> {
     explicit ARSALREP(Station& station, Caller caller = Caller::current())
-        : CountedFile(open_data_file(station, "ARSALREP", sizeof(SalesRep), caller)) {}
+        : CountedFile(
+              open_data_file(station, "ARSALREP", sizeof(SalesRep), other_files_refer_to_it, caller)) {}
 };
 
 /// The first record of each rep, sorted by code.

@@ -21,7 +21,7 @@ static_assert(sizeof(Terms) == 22);
 
 struct ARTERM : CountedFile<Terms> {
     explicit ARTERM(Station& station, Caller caller = Caller::current())
-        : CountedFile(open_data_file(station, "ARTERM", sizeof(Terms), caller)) {}
+        : CountedFile(open_data_file(station, "ARTERM", sizeof(Terms), other_files_refer_to_it, caller)) {}
 };
 
 /// Nothing for 0, and for a number that is not on file.

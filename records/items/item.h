@@ -118,7 +118,7 @@ struct InventoryControl {
 
 struct INVENTOR : CountedFile<Item, InventoryControl> {
     explicit INVENTOR(Station& station, Caller caller = Caller::current())
-        : CountedFile(open_data_file(station, "INVENTOR", sizeof(Item), caller)) {}
+        : CountedFile(open_data_file(station, "INVENTOR", sizeof(Item), other_files_refer_to_it, caller)) {}
 };
 
 inline constexpr int item_index_length = item_code_width + location_width + sizeof(Integer);
@@ -126,13 +126,15 @@ inline constexpr int item_index_length = item_code_width + location_width + size
 /// The item index, sorted by item code and location. As opened, it compares the item code alone.
 struct INDEX : IndexFile {
     explicit INDEX(Station& station, Caller caller = Caller::current())
-        : IndexFile(open_data_file(station, "INDEX", item_index_length, caller), item_code_width) {}
+        : IndexFile(open_data_file(station, "INDEX", item_index_length, "it indexes INVENTOR", caller),
+                    item_code_width) {}
 };
 
 /// The items added since, in no order. Only special pricing reads it.
 struct INVOVER : IndexFile {
     explicit INVOVER(Station& station, Caller caller = Caller::current())
-        : IndexFile(open_data_file(station, "INVOVER", item_index_length, caller), item_code_width) {}
+        : IndexFile(open_data_file(station, "INVOVER", item_index_length, "it indexes INVENTOR", caller),
+                    item_code_width) {}
 };
 
 /// An item index that compares the item code and the location behind it.

@@ -18,7 +18,8 @@ static_assert(sizeof(ProductLine) == 33);
 
 struct INPRLINE : CountedFile<ProductLine> {
     explicit INPRLINE(Station& station, Caller caller = Caller::current())
-        : CountedFile(open_data_file(station, "INPRLINE", sizeof(ProductLine), caller)) {}
+        : CountedFile(
+              open_data_file(station, "INPRLINE", sizeof(ProductLine), other_files_refer_to_it, caller)) {}
 };
 
 /// The description of the first entry with this code in `read_table(inprline)`.

@@ -65,7 +65,8 @@ static_assert(sizeof(SerialRecord) == 120);
 
 struct INSERIAL : CountedFile<SerialRecord, CountHeader<Long, sizeof(SerialRecord)>> {
     explicit INSERIAL(Station& station, Caller caller = Caller::current())
-        : CountedFile(open_data_file(station, "INSERIAL", sizeof(SerialRecord), caller)) {}
+        : CountedFile(
+              open_data_file(station, "INSERIAL", sizeof(SerialRecord), other_files_refer_to_it, caller)) {}
 };
 
 }  // namespace torvanek

@@ -25,7 +25,7 @@ static_assert(sizeof(Job) == 250);
 
 struct JCMASTER : CountedFile<Job> {
     explicit JCMASTER(Station& station, Caller caller = Caller::current())
-        : CountedFile(open_data_file(station, "JCMASTER", sizeof(Job), caller)) {}
+        : CountedFile(open_data_file(station, "JCMASTER", sizeof(Job), other_files_refer_to_it, caller)) {}
 };
 
 inline constexpr int job_code_width = 6;
@@ -33,7 +33,8 @@ inline constexpr int job_code_width = 6;
 /// The sorted job index.
 struct JCINDEX : IndexFile {
     explicit JCINDEX(Station& station, Caller caller = Caller::current())
-        : IndexFile(open_data_file(station, "JCINDEX", job_code_width + sizeof(Integer), caller),
+        : IndexFile(open_data_file(station, "JCINDEX", job_code_width + sizeof(Integer),
+                                   "it indexes JCMASTER", caller),
                     job_code_width) {}
 };
 

@@ -47,13 +47,14 @@ static_assert(sizeof(Account) == 253);
 
 struct GLACCTS : CountedFile<Account> {
     explicit GLACCTS(Station& station, Caller caller = Caller::current())
-        : CountedFile(open_data_file(station, "GLACCTS", sizeof(Account), caller)) {}
+        : CountedFile(open_data_file(station, "GLACCTS", sizeof(Account), other_files_refer_to_it, caller)) {}
 };
 
 /// The accounts in the order of their numbers.
 struct GLINDEX : IndexFile {
     explicit GLINDEX(Station& station, Caller caller = Caller::current())
-        : IndexFile(open_data_file(station, "GLINDEX", account_number_width + sizeof(Integer), caller),
+        : IndexFile(open_data_file(station, "GLINDEX", account_number_width + sizeof(Integer),
+                                   "it indexes GLACCTS", caller),
                     account_number_width) {}
 };
 

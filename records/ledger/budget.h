@@ -45,7 +45,7 @@ static_assert(sizeof(Budget) == 642);
 
 struct GLBUDGET : CountedFile<Budget> {
     explicit GLBUDGET(Station& station, Caller caller = Caller::current())
-        : CountedFile(open_data_file(station, "GLBUDGET", sizeof(Budget), caller)) {}
+        : CountedFile(open_data_file(station, "GLBUDGET", sizeof(Budget), other_files_refer_to_it, caller)) {}
 
     /// A budget slot may lead to any record that the file holds, the first one too.
     Budget read(RecordNumber record, Caller caller = Caller::current()) const;

@@ -42,7 +42,9 @@ struct SpecialAccounts {
 /// Each special account has a fixed record.
 struct GLSPACCT : RecordFile {
     explicit GLSPACCT(Station& station, Caller caller = Caller::current())
-        : RecordFile(open_data_file(station, "GLSPACCT", sizeof(ProductLineAccounts), caller)) {}
+        : RecordFile(open_data_file(station, "GLSPACCT", sizeof(ProductLineAccounts),
+                                    "it holds the accounts of the product lines and the special accounts",
+                                    caller)) {}
 };
 
 SpecialAccounts read_special_accounts(const GLSPACCT& glspacct, Caller caller = Caller::current());

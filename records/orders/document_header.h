@@ -166,7 +166,8 @@ static_assert(sizeof(DocumentHeader) == 780);
 
 struct IVTOP : CountedFile<DocumentHeader> {
     explicit IVTOP(Station& station, Caller caller = Caller::current())
-        : CountedFile(open_data_file(station, "IVTOP", sizeof(DocumentHeader), caller)) {}
+        : CountedFile(
+              open_data_file(station, "IVTOP", sizeof(DocumentHeader), other_files_refer_to_it, caller)) {}
 };
 
 }  // namespace torvanek

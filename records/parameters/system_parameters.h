@@ -11,7 +11,8 @@ namespace torvanek {
 /// The settings of the suite. Each record has a fixed number and a layout of its own.
 struct SYSPARAM : RecordFile {
     explicit SYSPARAM(Station& station, Caller caller = Caller::current())
-        : RecordFile(open_data_file(station, "SYSPARAM", sizeof(DivisionRecord), caller)) {}
+        : RecordFile(
+              open_data_file(station, "SYSPARAM", sizeof(DivisionRecord), other_files_refer_to_it, caller)) {}
 };
 
 /// How many pairs of division and profit centre a company can have.

@@ -23,7 +23,8 @@ static_assert(sizeof(PriceBreak) == 26);
 
 struct IVSPITEM : CountedFile<PriceBreak> {
     explicit IVSPITEM(Station& station, Caller caller = Caller::current())
-        : CountedFile(open_data_file(station, "IVSPITEM", sizeof(PriceBreak), caller)) {}
+        : CountedFile(open_data_file(station, "IVSPITEM", sizeof(PriceBreak),
+                                     "it holds the special item prices", caller)) {}
 };
 
 /// The price of the last break in the file that serves this division and that `quantity` reaches.

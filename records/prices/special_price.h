@@ -41,7 +41,8 @@ static_assert(sizeof(SpecialPrice) == 70);
 
 struct IVSPCUST : CountedFile<SpecialPrice> {
     explicit IVSPCUST(Station& station, Caller caller = Caller::current())
-        : CountedFile(open_data_file(station, "IVSPCUST", sizeof(SpecialPrice), caller)) {}
+        : CountedFile(
+              open_data_file(station, "IVSPCUST", sizeof(SpecialPrice), other_files_refer_to_it, caller)) {}
 };
 
 /// "TYPE07" for type 7.

@@ -62,7 +62,8 @@ struct InvoicingOptions {
 
 struct ARINVNUM : CountedFile<InvoiceSeries, InvoicingOptions> {
     explicit ARINVNUM(Station& station, Caller caller = Caller::current())
-        : CountedFile(open_data_file(station, "ARINVNUM", sizeof(InvoiceSeries), caller)) {}
+        : CountedFile(open_data_file(station, "ARINVNUM", sizeof(InvoiceSeries),
+                                     "it holds the series of invoice numbers", caller)) {}
 };
 
 /// The series that fits with the fewest "?". Among equals it is the first, but the last of those without any.

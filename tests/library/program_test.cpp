@@ -135,9 +135,17 @@ TEST_F(Programs, APrinterThatIsNotReadyIsTriedAgainOnlyWhenTheUserSaysSo) {
     EXPECT_EQ(attempts, 3);
     EXPECT_EQ(row(25), "Press <esc> to halt printing.");
 
-    const std::string cut = "Printer is not ready. lp: printer is switched. <space> retries, <esc> gives up.";
-    terminal.play({{cut, "{esc}"}});
-    EXPECT_THROW(printing("lp: printer is switched off, or its cable is loose"), GiveUpJob);
+    // The row has room for 23 characters of the reason.
+    for (auto [reason, shown] :
+         {std::pair{"lp: printer is switched off, or its cable is loose", "lp: printer is switched"},
+          {"printer offline, call the office (exit status 3)", "printer (exit status 3)"},
+          {"offline-and-out-of-paper (exit status 137)", "exit status 137"},
+          {"/var/spool/lpd/queue-of-the-office-printer", "/var/spool/lpd/queue-of"}}) {
+        const std::string cut =
+            "Printer is not ready. " + std::string(shown) + ". <space> retries, <esc> gives up.";
+        terminal.play({{cut, "{esc}"}});
+        EXPECT_THROW(printing(reason), GiveUpJob) << reason;
+    }
     terminal.expect_finished(station.screen);
     EXPECT_EQ(attempts, 1);
     EXPECT_EQ(row(25), "Press <esc> to halt printing.");

@@ -441,18 +441,25 @@ TEST_F(CopiedCompany, AStationWhoseLogIsDeletedStopsBeforeItsNextPosting) {
     EXPECT_THAT(audit(next.station), testing::IsEmpty());
 }
 
-TEST_F(CopiedCompany, AFileThatOthersReferToIsNeverMadeAfresh) {
-    for (const std::string name : {"SYSPARAM.RND", "ARINDEX.RND", "GLINDEX.RND", "INDEX.RND", "IVTOP.RND"}) {
+TEST_F(CopiedCompany, AFileThatTheCompanyWasFoundedWithIsNeverMadeAfreshAndItsLossSaysWhy) {
+    for (const auto& [name, why] :
+         {std::pair<std::string, std::string>{"SYSPARAM.RND", "other files refer to it"},
+          {"ARINDEX.RND", "it indexes ARCUSTS"},
+          {"GLINDEX.RND", "it indexes GLACCTS"},
+          {"INDEX.RND", "it indexes INVENTOR"},
+          {"IVTOP.RND", "other files refer to it"},
+          {"ARINVNUM.RND", "it holds the series of invoice numbers"}}) {
         const TemporaryFolder books;
         std::filesystem::copy(copy.path(), books.path());
         std::filesystem::remove(books.path() / name);
         const auto before = data_files(books);
 
         TestStation clerk(books.path());
-        EXPECT_THAT([&] { post_in(clerk, books); },
-                    testing::Throws<Fault>(testing::AllOf(
-                        testing::Field(&Fault::code, ErrorCode::file_not_found),
-                        testing::Property(&Fault::what, testing::HasSubstr(name + " is missing")))));
+        EXPECT_THAT(
+            [&] { post_in(clerk, books); },
+            testing::Throws<Fault>(testing::AllOf(
+                testing::Field(&Fault::code, ErrorCode::file_not_found),
+                testing::Property(&Fault::what, testing::StartsWith(name + " is missing: " + why + ".")))));
         EXPECT_EQ(data_files(books), before) << name;
     }
 }

@@ -87,6 +87,19 @@ TEST_F(StartAndExit, AFailureIsReportedOnTheRestoredTerminal) {
     EXPECT_THAT(tmux.row(4), StartsWith("SYSPARAM.RND is damaged"));
 }
 
+TEST_F(StartAndExit, TheSentenceOfAFailureBreaksAtAWord) {
+    Tmux founding(station());
+    ASSERT_TRUE(founding.wait_for("Kingston warehouse"));
+    founding.type("0");
+    expect_clean_end(founding, 0);
+    std::filesystem::remove(home.path() / sample / "SYSPARAM.RND");
+
+    Tmux tmux(station());
+    expect_clean_end(tmux, 1);
+    EXPECT_EQ(tmux.row(4), "SYSPARAM.RND is missing: other files refer to it. Restore the folder from a");
+    EXPECT_EQ(tmux.row(5), "backup.");
+}
+
 TEST_F(StartAndExit, APrinterCommandThatFailsIsNotReadyUntilTheClerkGivesTheJobUp) {
     Tmux tmux(station("--start OEFM --set 'lpt1=|cat >>grid; echo Offline; exit 1'"));
     ASSERT_TRUE(tmux.wait_for("Enter number of desired action:"));

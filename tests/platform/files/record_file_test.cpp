@@ -27,12 +27,13 @@ TEST_F(RecordFiles, AMissingFileIsCreatedAndReadsAsZeros) {
 }
 
 TEST_F(RecordFiles, AFileThatMustBeThereIsNeverCreatedOnItsOwn) {
-    EXPECT_THAT([&] { station.files.open_existing("A.RND", sizeof(Note)); },
-                FailsWith(ErrorCode::file_not_found, "A.RND is missing"));
+    EXPECT_THAT([&] { station.files.open_existing("A.RND", sizeof(Note), "it holds the notes"); },
+                FailsWith(ErrorCode::file_not_found,
+                          "A.RND is missing: it holds the notes. Restore the folder from a backup."));
     EXPECT_FALSE(station.files.exists("A.RND"));
     folder.write("B.RND", "kept");
     station.files.create({"A.RND", "B.RND"});
-    EXPECT_TRUE(station.files.open_existing("A.RND", sizeof(Note)).empty());
+    EXPECT_TRUE(station.files.open_existing("A.RND", sizeof(Note), "it holds the notes").empty());
     EXPECT_EQ(folder.read("B.RND"), "kept");
 }
 
