@@ -55,13 +55,12 @@ bool lead_to_file(Station& station, const std::filesystem::path& file, const std
     }
 }
 
-/// Other programs find the last report by the name in `REPORT.RND`.
+/// Other programs find the last report by the name in `REPORT.RND`. Each clerk of the folder writes it
+/// anew, so that the one before cannot shut out the next.
 void record_file_name(Station& station, const std::string& name) {
     station.running.report_file_name = name;
     with_retries(station.trap, [&] {
-        const auto file = create_report_file(station.folders.working / "REPORT.RND", Caller::current());
-        file->write(name + "\r\n", Caller::current());
-        file->deliver(Caller::current());
+        write_anew(station.folders.working / "REPORT.RND", name + "\r\n", Caller::current());
     });
 }
 

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <system_error>
 
-#include "platform/files/disk.h"
 #include "platform/printing/job_file.h"
 #include "platform/printing/port_jobs.h"
 #include "platform/text.h"
@@ -46,16 +45,6 @@ bool give_name(const fs::path& file, const fs::path& name) {
     if (result != 0 && errno == EEXIST) return false;
     check_call(result);
     return true;
-}
-
-/// Gives a new file or folder the group and the sharing of the folder that it is in, whoever makes it.
-void share_as(const fs::path& folder, const JobFile& made) noexcept {
-    try {
-        const JobFile model(folder.empty() ? "." : folder, O_PATH | O_DIRECTORY);
-        SystemDisk().copy_access(model.descriptor(), made.descriptor());
-    } catch (const std::system_error&) {
-        // A folder that cannot be looked at leaves what is made the user's own, and the job goes on.
-    }
 }
 
 /// Makes the folders of `folder` that are missing, each shared as the one that holds it.
@@ -112,6 +101,8 @@ bool is_job_file_name(std::string_view name) {
     if (name.starts_with(hidden_job_prefix)) return true;
     const std::size_t dash = name.find('-');
     if (dash == std::string_view::npos || !name.ends_with(job_extension)) return false;
+    if (std::ranges::find(printer_ports, upper_case(name.substr(0, dash))) == printer_ports.end())
+        return false;
     const std::string_view digits = name.substr(dash + 1, name.size() - dash - 1 - job_extension.size());
     return !digits.empty() &&
            std::ranges::all_of(digits, [](char digit) { return digit >= '0' && digit <= '9'; });

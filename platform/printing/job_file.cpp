@@ -7,6 +7,8 @@
 #include <random>
 #include <system_error>
 
+#include "platform/files/disk.h"
+
 namespace torvanek {
 
 void check_call(long result) {
@@ -23,6 +25,15 @@ std::filesystem::path hidden_job_name(const std::filesystem::path& folder) {
 JobFile::JobFile(const std::filesystem::path& file, int flags, mode_t mode)
     : descriptor_(open(file.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, mode)) {
     check_call(descriptor_);
+}
+
+void share_as(const std::filesystem::path& folder, const JobFile& made) noexcept {
+    try {
+        const JobFile model(folder.empty() ? "." : folder, O_PATH | O_DIRECTORY);
+        SystemDisk().copy_access(model.descriptor(), made.descriptor());
+    } catch (const std::system_error&) {
+        // A folder that cannot be looked at leaves what is made the user's own, and the job goes on.
+    }
 }
 
 JobFile::~JobFile() {

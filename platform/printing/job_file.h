@@ -16,6 +16,12 @@ inline constexpr std::string_view hidden_job_prefix = ".job-";
 /// A name in `folder` that listings leave out and no other job has.
 std::filesystem::path hidden_job_name(const std::filesystem::path& folder);
 
+class JobFile;
+
+/// Gives a new file or folder the group and the sharing of the folder that it is in, whoever makes it, as
+/// the data files have them.
+void share_as(const std::filesystem::path& folder, const JobFile& made) noexcept;
+
 /// An open file that print output is appended to. Failures throw `std::system_error`, and the caller words
 /// the `Fault`.
 class JobFile {

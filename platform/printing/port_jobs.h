@@ -36,7 +36,7 @@ struct PortSetting {
 /// The job grows under a hidden name, and takes the port's next number once it is whole.
 std::unique_ptr<PrintJob> begin_folder_job(const PortSetting& setting, Caller caller);
 
-/// Whether a file of that name is a job of a folder port, whole or growing.
+/// Whether a file of that name is a job of a folder port, whole or growing: "LPT1-000001.prn".
 bool is_job_file_name(std::string_view name);
 
 /// The job is gathered in a nameless file, which the command reads at delivery.

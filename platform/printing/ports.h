@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@ public:
     /// Returns once the job is safe, with where it went, for the user.
     virtual std::string deliver(Caller caller) = 0;
 };
+
+inline constexpr std::array<std::string_view, 4> printer_ports = {"LPT1", "LPT2", "COM1", "COM2"};
 
 /// The printer ports "LPT1", "LPT2", "COM1" and "COM2".
 class Ports {

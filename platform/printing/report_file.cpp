@@ -39,7 +39,12 @@ struct flock whole_file(short kind) {
 
 class ReportFile final : public PrintJob {
 public:
-    ReportFile(const fs::path& file, Caller caller) : name_(file.string()), file_(file, O_WRONLY | O_CREAT) {
+    ReportFile(const fs::path& file, Caller caller) : ReportFile(file, !fs::exists(file), caller) {}
+
+    ReportFile(const fs::path& file, bool is_new, Caller caller)
+        : name_(file.string()), file_(file, O_WRONLY | O_CREAT) {
+        // One that was there keeps its own sharing.
+        if (is_new) share_as(file.parent_path(), file_);
         // Data files that stations work on carry their locks, and so does a report that is being written.
         struct flock request = whole_file(F_WRLCK);
         if (fcntl(file_.descriptor(), F_OFD_SETLK, &request) < 0) {
@@ -74,28 +79,25 @@ private:
     bool unfinished_ = false;
 };
 
+/// What the system reads or runs, in the folder of any company: data, work and log files, batch files, the
+/// settings and the tables that a company is founded from, and the jobs of the ports.
 bool is_company_file_name(const fs::path& file) {
+    constexpr std::array<std::string_view, 3> extensions = {".RND", ".NEW", ".BAT"};
     const std::string name = upper_case(file.filename().string());
-    const std::string extension = upper_case(file.extension().string());
-    return extension == ".RND" || extension == ".NEW" || name == UpdateLog::name ||
+    return std::ranges::find(extensions, upper_case(file.extension().string())) != extensions.end() ||
+           name == UpdateLog::name || name == "COMPANY.INI" ||
+           upper_case(file.parent_path().filename().string()) == "TABLES" ||
            is_job_file_name(file.filename().string());
-}
-
-bool lies_in(const fs::path& folder, const fs::path& file) {
-    const auto [end_of_folder, end_of_file] = std::ranges::mismatch(folder, file);
-    return end_of_folder == folder.end() ||
-           (std::next(end_of_folder) == folder.end() && end_of_folder->empty());
 }
 
 bool is_company_file(const fs::path& data_folder, const fs::path& file) {
     std::error_code error;
-    const fs::path folder = fs::weakly_canonical(data_folder, error);
+    // The name, and the file that it leads to.
     const fs::path target = fs::weakly_canonical(file, error);
-    if (is_job_file_name(target.filename().string())) return true;
-    if (lies_in(folder, target) && is_company_file_name(target)) return true;
+    if (is_company_file_name(file) || is_company_file_name(target)) return true;
     // A second name of one of the company's files.
     if (!fs::exists(target, error)) return false;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(data_folder, error)) {
         if (is_company_file_name(entry.path()) && fs::equivalent(entry.path(), target, error)) return true;
     }
     return false;
@@ -114,6 +116,22 @@ bool is_open_at_a_station(const fs::path& file) {
 
 std::unique_ptr<PrintJob> create_report_file(const fs::path& file, Caller caller) {
     return on_file(file.string(), caller, [&] { return std::make_unique<ReportFile>(file, caller); });
+}
+
+void write_anew(const fs::path& file, std::string_view text, Caller caller) {
+    on_file(file.string(), caller, [&] {
+        const fs::path draft = hidden_job_name(file.parent_path());
+        try {
+            JobFile made(draft, O_WRONLY | O_CREAT | O_EXCL);
+            share_as(file.parent_path(), made);
+            made.append(text);
+            made.flush();
+            fs::rename(draft, file);
+        } catch (...) {
+            unlink(draft.c_str());
+            throw;
+        }
+    });
 }
 
 ReportFileUse report_file_use(const fs::path& data_folder, const fs::path& file) {

@@ -8,12 +8,18 @@
 namespace torvanek {
 
 /// Makes `file` anew, to take one job after another. It keeps those that were delivered. While it is open,
-/// no other report can replace it. Throws `Fault`, and error 70 when a station has the file open.
+/// no other report can replace it. A file that is not there yet is shared as the folder that holds it.
+/// Throws `Fault`, and error 70 when a station has the file open.
 std::unique_ptr<PrintJob> create_report_file(const std::filesystem::path& file, Caller caller);
+
+/// Deletes `file` and writes it anew, shared as the folder that holds it, with `text`. Its name leads to the
+/// old file until the new one is whole. Throws `Fault`.
+void write_anew(const std::filesystem::path& file, std::string_view text, Caller caller);
 
 enum class ReportFileUse {
     allowed,
-    /// A data or work file of the company, its update log, or a printed job.
+    /// A file that the system reads or runs, of this company or another: data, work and log files, batch
+    /// files, the settings and the tables, and printed jobs.
     company_file,
     /// A data file that a station works on, or a report that it is writing.
     open_at_a_station,

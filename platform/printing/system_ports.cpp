@@ -10,7 +10,7 @@ namespace torvanek {
 SystemPorts::SystemPorts(std::filesystem::path company_folder,
                          const std::map<std::string, std::string>& settings)
     : company_folder_(std::move(company_folder)) {
-    for (const char* port : {"LPT1", "LPT2", "COM1", "COM2"}) settings_[port] = "printed";
+    for (const std::string_view port : printer_ports) settings_[std::string(port)] = "printed";
     for (const auto& [port, setting] : settings) {
         if (!is_blank(setting)) settings_[upper_case(port)] = trim(setting);
     }

@@ -1,5 +1,8 @@
 #include "library/printing/printer_setup.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "library/printing/print_job.h"
 #include "library/screen/screen_text.h"
 #include "platform/text.h"
@@ -222,6 +225,39 @@ TEST_F(DutyRebatesSetup, AsksForANameUntilAReportFileIsOpen) {
     EXPECT_TRUE(ports.jobs.empty());
 }
 
+TEST_F(DutyRebatesSetup, TheReportAndItsNameAreSharedAsTheirFoldersAreWhateverTheUsersMask) {
+    namespace fs = std::filesystem;
+    const bool can_give_away = geteuid() == 0;
+    const gid_t clerks = 4321;
+    for (const TemporaryFolder* place : {&folder, &desk}) {
+        if (can_give_away) {
+            ASSERT_EQ(chown(place->path().c_str(), -1, clerks), 0);
+        }
+        ASSERT_EQ(chmod(place->path().c_str(), 02775), 0);
+    }
+    // The clerk before left a name that only that clerk could write.
+    desk.write("REPORT.RND", "theirs.txt\r\n");
+    ASSERT_EQ(chmod((desk.path() / "REPORT.RND").c_str(), 0600), 0);
+    if (can_give_away) {
+        ASSERT_EQ(chown((desk.path() / "REPORT.RND").c_str(), clerks, clerks), 0);
+    }
+
+    const mode_t own_mask = umask(077);
+    ready(choose("oy") + Script{{"File name", "duty.txt\r"}, {"Reset to", " "}});
+    print_a_page();
+    umask(own_mask);
+    for (const fs::path& file : {desk.path() / "REPORT.RND", folder.path() / "duty.txt"}) {
+        struct stat status = {};
+        ASSERT_EQ(stat(file.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0664u) << file;
+        if (can_give_away) {
+            EXPECT_EQ(status.st_gid, clerks) << file;
+        }
+    }
+    EXPECT_EQ(desk.read("REPORT.RND"), "duty.txt\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(desk.path()), fs::directory_iterator()), 1);
+}
+
 TEST_F(DutyRebatesSetup, TheSameNameServesOneListingAfterAnother) {
     ready(choose("oy") + Script{{"File name", "duty.txt\r"}, {"Reset to", " "}});
     print_a_page();
@@ -231,34 +267,47 @@ TEST_F(DutyRebatesSetup, TheSameNameServesOneListingAfterAnother) {
     EXPECT_EQ(folder.read("duty.txt"), "Report\r\n\x1A\r\n");
 }
 
-TEST_F(DutyRebatesSetup, NeverReplacesTheCompanysFilesNorAFileInUse) {
+TEST_F(DutyRebatesSetup, NeverWritesAFileThatTheSystemReadsOrRunsNorOneInUse) {
     const TemporaryFolder elsewhere;
-    for (const std::string name : {"IVTOP.RND", "IVTOP.NEW", "UPDATES.LOG", "printed/LPT1-000001.prn"}) {
-        std::filesystem::create_directories((folder.path() / name).parent_path());
-        folder.write(name, "Books");
-    }
+    const std::vector<std::string> kept = {"IVTOP.RND",   "IVTOP.NEW",          "UPDATES.LOG",
+                                           "company.ini", "tables/ARCUSTS.csv", "printed/LPT1-000001.prn"};
+    const std::vector<std::string> kept_elsewhere = {"IVTOP.RND", "company.ini"};
+    const auto write_all = [](const TemporaryFolder& company, const std::vector<std::string>& names) {
+        for (const std::string& name : names) {
+            std::filesystem::create_directories((company.path() / name).parent_path());
+            company.write(name, "Books");
+        }
+    };
+    write_all(folder, kept);
+    write_all(elsewhere, kept_elsewhere);
     std::filesystem::create_symlink(folder.path() / "IVTOP.RND", elsewhere.path() / "orders.txt");
     Files other_station(elsewhere.path(), disk, clock, station.trap);
-    other_station.open("ARCUSTS.RND", 10);
+    other_station.open("listing.txt", 10);
     const std::string away = "../" + elsewhere.path().filename().string() + "/";
-    const std::string in_use = away + "ARCUSTS.RND";
+    const std::string in_use = away + "listing.txt";
 
     Script script = choose("oy");
-    for (const std::string& name :
-         std::vector<std::string>{"IVTOP.RND", "ivtop.rnd", "IVTOP.NEW", "UPDATES.LOG",
-                                  "printed\\LPT1-000001.prn", away + "orders.txt"}) {
+    for (const std::string& name : std::vector<std::string>{
+             "IVTOP.RND", "ivtop.rnd", "MS120000.RND", "IVTOP.NEW", "UPDATES.LOG", "company.ini",
+             "COMPANY.INI", "tables\\ARCUSTS.csv", "tables\\INVENTOR.csv", "printed\\LPT1-000001.prn",
+             "LPT2-000007.prn", "LOCAL1.BAT", "network4.bat", "TORSHELL.BAT", away + "IVTOP.RND",
+             away + "company.ini", away + "LOCAL1.BAT", away + "orders.txt"}) {
         script.push_back({"File name", "\t" + name + "\r"});
         script.push_back({"File '" + name + "' is one of the company's files.", " "});
     }
     script.push_back({"File name", "\t" + in_use + "\r"});
     script.push_back({"File '" + in_use + "' is open at a station.", " "});
-    ready(script + Script{{"File name", "\tduty.txt\r"}, {"Reset to", " "}});
+    // A name of that shape is a printed job only when it is a port's.
+    ready(script + Script{{"File name", "\tSALES-1996.prn\r"}, {"Reset to", " "}});
     print_a_page();
 
-    for (const std::string name : {"IVTOP.RND", "IVTOP.NEW", "UPDATES.LOG", "printed/LPT1-000001.prn"})
-        EXPECT_EQ(folder.read(name), "Books") << name;
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "ivtop.rnd"));
-    EXPECT_EQ(folder.read("duty.txt"), "Report\r\n\x1A\r\n");
+    for (const std::string& name : kept) EXPECT_EQ(folder.read(name), "Books") << name;
+    for (const std::string& name : kept_elsewhere) EXPECT_EQ(elsewhere.read(name), "Books") << name;
+    for (const char* name : {"ivtop.rnd", "MS120000.RND", "COMPANY.INI", "tables/INVENTOR.csv",
+                             "LPT2-000007.prn", "LOCAL1.BAT", "network4.bat", "TORSHELL.BAT"}) {
+        EXPECT_FALSE(folder.has(name)) << name;
+    }
+    EXPECT_EQ(folder.read("SALES-1996.prn"), "Report\r\n\x1A\r\n");
 }
 
 }  // namespace
