@@ -22,7 +22,9 @@ std::optional<pid_t> start(const ChildProcess& child) {
         posix_spawn_file_actions_adddup2(&actions, child.streams->output, STDOUT_FILENO);
         posix_spawn_file_actions_adddup2(&actions, child.streams->output, STDERR_FILENO);
     }
-    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    constexpr int passed = STDERR_FILENO + 1;
+    if (child.passed_file) posix_spawn_file_actions_adddup2(&actions, *child.passed_file, passed);
+    posix_spawn_file_actions_addclosefrom_np(&actions, child.passed_file ? passed + 1 : passed);
     if (!child.folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, child.folder.c_str());
 
     sigset_t every_signal;

@@ -23,6 +23,8 @@ struct ChildProcess {
     std::filesystem::path folder;
     /// Without them, the child shares the terminal.
     std::optional<Streams> streams;
+    /// A file that the child finds open as descriptor 3.
+    std::optional<int> passed_file;
 };
 
 /// Runs a child, which inherits no open file, to its end. Gives its exit status (128 more than the signal

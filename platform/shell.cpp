@@ -1,5 +1,7 @@
 #include "platform/shell.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/console/tty.h"
@@ -40,12 +42,49 @@ std::optional<int> run_on(Terminal& terminal, const ChildProcess& child, std::st
     }
 }
 
+struct OpenScript {
+    explicit OpenScript(const std::filesystem::path& script)
+        : descriptor(open(script.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)) {}
+    ~OpenScript() {
+        if (descriptor >= 0) close(descriptor);
+    }
+
+    OpenScript(const OpenScript&) = delete;
+    OpenScript& operator=(const OpenScript&) = delete;
+
+    int descriptor;
+};
+
+/// Only its owner may change a file that belongs to a trusted user and that neither its group nor others
+/// can write. The one that is open is the one that runs, so that no other can take its name meanwhile.
+bool is_trusted(int script, std::optional<uid_t> company_owner) {
+    struct stat status = {};
+    if (fstat(script, &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    const bool trusted_owner =
+        status.st_uid == geteuid() || status.st_uid == 0 || status.st_uid == company_owner;
+    return trusted_owner && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+std::optional<uid_t> owner_of(const std::filesystem::path& folder) {
+    struct stat status = {};
+    if (stat(folder.c_str(), &status) != 0) return std::nullopt;
+    return status.st_uid;
+}
+
 }  // namespace
 
-std::optional<int> SystemShell::run_script(const std::filesystem::path& script, std::string_view greeting) {
-    const ChildProcess child{.words = {"/bin/sh", "./" + script.filename().string()},
-                             .folder = script.parent_path()};
-    return run_on(terminal_, child, greeting);
+SystemShell::SystemShell(Terminal& terminal, const std::filesystem::path& company_folder)
+    : terminal_(terminal), company_owner_(owner_of(company_folder)) {}
+
+ScriptRun SystemShell::run_script(const std::filesystem::path& script, std::string_view greeting) {
+    const OpenScript file(script);
+    if (file.descriptor < 0) return {};
+    if (!is_trusted(file.descriptor, company_owner_)) return {.trusted = false};
+    // The child reads the file that was looked at, under the name of the batch file, for what it says.
+    const ChildProcess child{.words = {"/bin/sh", "-c", ". /dev/fd/3", "./" + script.filename().string()},
+                             .folder = script.parent_path(),
+                             .passed_file = file.descriptor};
+    return {.status = run_on(terminal_, child, greeting)};
 }
 
 bool SystemShell::run_interpreter(std::string_view greeting) {

@@ -40,7 +40,7 @@ void run_on_terminal(Startup startup) {
     SystemClock clock;
     SystemPorts ports(folder,
                       {{"LPT1", set.lpt1}, {"LPT2", set.lpt2}, {"COM1", set.com1}, {"COM2", set.com2}});
-    SystemShell shell(terminal);
+    SystemShell shell(terminal, folder);
     const PrivateFolder own;
     Station station({terminal, disk, clock, ports, shell}, {folder, fs::current_path(), own.path()});
     run_station(station, std::move(startup));

@@ -30,17 +30,29 @@ void tell(Station& station, std::string_view message) {
     show_message(station, message, Screen::rows);
 }
 
+/// False when the batch file was not run, since others can change it.
+bool run_spool_file(Station& station, const std::string& script) {
+    const ScriptRun run = station.shell.run_script(station.folders.working / script, {});
+    if (!run.trusted) return false;
+    // One that cannot be started has failed too.
+    if (run.status != 0) tell(station, "The spool command in " + script + " failed.");
+    return true;
+}
+
 void run_spool_command(Station& station, std::string_view spool_name) {
     station.running.spool_name = spool_name;
     const std::string script = upper_case(spool_name) + ".BAT";
     if (setup_variant(station.running).announces_spool) {
         tell(station, "Will execute network spool command in " + script + ".");
     }
-    // One that cannot be started has failed too.
-    if (has_working_file(station, script) &&
-        station.shell.run_script(station.folders.working / script, {}) != 0) {
-        tell(station, "The spool command in " + script + " failed.");
-    }
+    if (!has_working_file(station, script) || run_spool_file(station, script)) return;
+
+    tell(station, script + " can be changed by others; not run.");
+    // Without it the port leads to another printer, so jobs wait until the file can be run.
+    station.printer.hold_ports([&station, script]() -> std::optional<std::string> {
+        if (!has_working_file(station, script) || run_spool_file(station, script)) return std::nullopt;
+        return script + " not run";
+    });
 }
 
 bool lead_to_file(Station& station, const std::filesystem::path& file, const std::string& name) {
@@ -134,6 +146,8 @@ void switch_port(Station& station) {
     const int choice = SPOPTWIN(station, window).choice;
     const PortChoice chosen =
         choice > 0 ? variant.ports[choice - 1] : PortChoice{.port = variant.default_port};
+    // A new choice ends the hold of a batch file that was not run.
+    if (!chosen.port.empty() || !chosen.spool_name.empty()) station.printer.hold_ports({});
     if (!chosen.port.empty()) station.shared.printer_port = chosen.port;
     if (!chosen.spool_name.empty()) run_spool_command(station, chosen.spool_name);
 }

@@ -105,17 +105,22 @@ std::optional<bool> yes_or_no(Key key) {
 }
 
 void SPSHELL(Station& station) {
+    ScriptRun run;
+    if (has_working_file(station, shell_batch_file)) {
+        run = station.shell.run_script(station.folders.working / shell_batch_file, shell_help);
+    } else if (station.shell.run_interpreter(shell_help)) {
+        return;
+    }
     // How the user's last command ended is the user's own affair.
-    const bool ran =
-        has_working_file(station, shell_batch_file)
-            ? station.shell.run_script(station.folders.working / shell_batch_file, shell_help).has_value()
-            : station.shell.run_interpreter(shell_help);
-    if (ran) return;
+    if (run.status) return;
 
     const SavedScreen saved(station.screen, whole_row(Screen::rows));
     station.screen.color(normal_colors(station.shared));
     blank_row(station, Screen::rows);
-    show_message(station, "The shell failed.", Screen::rows);
+    show_message(station,
+                 run.trusted ? "The shell failed."
+                             : std::string(shell_batch_file) + " can be changed by others; not run.",
+                 Screen::rows);
 }
 
 bool has_working_file(const Station& station, std::string_view name) {

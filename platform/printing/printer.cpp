@@ -87,6 +87,7 @@ bool Printer::deliver(Caller caller) {
 
 void Printer::reset() {
     port_ = first_port;
+    hold_ = nullptr;
     report_file_.reset();
     port_job_.reset();
     pending_.clear();
@@ -97,7 +98,12 @@ void Printer::reset() {
 
 void Printer::send_pending(Caller caller) {
     attempt([&] {
-        if (!report_file_ && !port_job_) port_job_ = ports_.begin_job(port_, caller);
+        if (!report_file_ && !port_job_) {
+            if (const auto reason = hold_ ? hold_() : std::nullopt)
+                throw PrinterNotReady(port_, *reason, caller);
+            hold_ = nullptr;
+            port_job_ = ports_.begin_job(port_, caller);
+        }
         (report_file_ ? report_file_ : port_job_)->write(pending_, caller);
     });
     pending_.clear();

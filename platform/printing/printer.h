@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -56,7 +57,12 @@ public:
     /// The user gave up the job in hand, and what is printed is dropped until `deliver`.
     bool given_up() const { return given_up_; }
 
-    /// Drops what has not been delivered and leads to "LPT1" again.
+    /// Jobs for the ports are not ready while `ready` gives a reason, and each try asks it again. A batch
+    /// file that would lead the ports elsewhere, and that was not run, holds them so. Without `ready`, the
+    /// hold ends.
+    void hold_ports(std::function<std::optional<std::string>()> ready) { hold_ = std::move(ready); }
+
+    /// Drops what has not been delivered, ends a hold and leads to "LPT1" again.
     void reset();
 
     /// Where the last job for a port went; empty before the first.
@@ -75,6 +81,7 @@ private:
     /// While there is one, it takes the place of the port.
     std::unique_ptr<PrintJob> report_file_;
     std::unique_ptr<PrintJob> port_job_;
+    std::function<std::optional<std::string>()> hold_;
     /// Output that is gathered to be sent in large pieces.
     std::string pending_;
     bool job_begun_ = false;

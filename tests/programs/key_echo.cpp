@@ -36,7 +36,7 @@ void echo_keys() {
         if (key == 'c') screen.print({25, 1}, blanks(Screen::columns));
         if (key == 'w') work_until_escape(screen, keyboard);
         if (key == 'a') std::abort();
-        if (key == key_shell) SystemShell(terminal).run_interpreter("Greeting");
+        if (key == key_shell) SystemShell(terminal, ".").run_interpreter("Greeting");
         keys += ' ' + std::to_string(key);
         screen.print({3, 1}, keys);
     }

@@ -1,16 +1,19 @@
 #include "tests/support/test_station.h"
 
+#include <algorithm>
+
 #include "library/dates/fiscal_periods.h"
 #include "library/screen/screen_memory.h"
 #include "platform/text.h"
 
 namespace torvanek {
 
-std::optional<int> RecordingShell::run_script(const std::filesystem::path& script,
-                                              std::string_view greeting) {
+ScriptRun RecordingShell::run_script(const std::filesystem::path& script, std::string_view greeting) {
+    if (std::ranges::find(changeable, script.filename().string()) != changeable.end())
+        return {.trusted = false};
     ran.push_back(script.filename());
     last_greeting = greeting;
-    return exit_status;
+    return {.status = exit_status};
 }
 
 TestStation::TestStation(const std::filesystem::path& data_folder)

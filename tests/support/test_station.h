@@ -20,13 +20,17 @@ namespace torvanek {
 
 /// Notes what would have been run: a script's name, or "" for the command interpreter.
 struct RecordingShell final : Shell {
-    std::optional<int> run_script(const std::filesystem::path& script, std::string_view greeting) override;
-    bool run_interpreter(std::string_view greeting) override { return run_script({}, greeting).has_value(); }
+    ScriptRun run_script(const std::filesystem::path& script, std::string_view greeting) override;
+    bool run_interpreter(std::string_view greeting) override {
+        return run_script({}, greeting).status.has_value();
+    }
 
     std::vector<std::string> ran;
     std::string last_greeting;
     /// What each run ends with; none when it cannot be started.
     std::optional<int> exit_status = 0;
+    /// Batch files that others can change, which are not run.
+    std::vector<std::string> changeable;
 };
 
 /// A station on test devices. Its books are those of "Test Company" on 15 March 1996 (period 3), with the

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "library/printing/print_job.h"
+#include "library/screen/messages.h"
 #include "library/screen/screen_text.h"
 #include "platform/text.h"
 #include "tests/support/test_station.h"
@@ -149,6 +150,35 @@ TEST_F(PrinterSetup, ASpoolBatchFileIsRunWhenThereIsOneAndItsFailureIsTold) {
     EXPECT_EQ(shell.ran, std::vector<std::string>{"NETWORK2.BAT"});
     EXPECT_THAT(ports.printed(), testing::HasSubstr("All reports will be sent to port 'NETWORK2'."));
     EXPECT_EQ(shared.printer_port, "LPT1");
+}
+
+TEST_F(PrinterSetup, ASpoolBatchFileThatOthersCanChangeIsNotRunAndHoldsThePortsUntilItCanBe) {
+    desk.write("NETWORK1.BAT", "lp -d office");
+    shell.changeable = {"NETWORK1.BAT"};
+    const std::string not_ready =
+        "Printer is not ready. NETWORK1.BAT not run. <space> retries, <esc> gives up.";
+    ready(choose("q") + Script{{"", "\r\ryg"},
+                               {"Will execute network spool command in NETWORK1.BAT.", " "},
+                               {"NETWORK1.BAT can be changed by others; not run.", " "},
+                               {"Test printer", "y"},
+                               {not_ready, " "},
+                               {not_ready, "{esc}"},
+                               {"Save above settings", "y "}});
+    EXPECT_TRUE(shell.ran.empty());
+    EXPECT_TRUE(ports.jobs.empty());
+
+    shell.changeable.clear();
+    print_a_page();
+    EXPECT_EQ(shell.ran, std::vector<std::string>{"NETWORK1.BAT"});
+    ASSERT_EQ(ports.jobs.size(), 1u);
+    EXPECT_THAT(ports.printed(), testing::StartsWith("Report\r\n"));
+}
+
+TEST_F(PrinterSetup, AShellBatchFileThatOthersCanChangeIsNotRun) {
+    desk.write("TORSHELL.BAT", "ls");
+    shell.changeable = {"TORSHELL.BAT"};
+    play({{"TORSHELL.BAT can be changed by others; not run.", " "}}, [&] { SPSHELL(station); });
+    EXPECT_TRUE(shell.ran.empty());
 }
 
 /// The test page around its parts that depend on the printer.
