@@ -24,8 +24,9 @@ std::string fitted(const std::string& number, int width) {
 double discount_factor(const DocumentHeader& order, const DocumentLines& lines) {
     if (order.discount_percent != 0) return (100 - FNROUND(order.discount_percent, 4)) / 100;
     if (!discount_needs_lines(order)) return 1;
-    // The stored subtotal counts only what ships next, while the report values all that is ordered: the
-    // amount is a share of the values that the factor multiplies, so that it comes off once and whole.
+    // An open order stores no subtotal (posting stores one, of what it ships), and the report values all that
+    // is ordered: the amount is a share of the values that the factor multiplies, so that it comes off once
+    // and whole.
     double subtotal = 0;
     for (const auto& [record, line] : lines) {
         if (!line.is_comment()) subtotal += ordered_value(line, 1);
