@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <limits>
 #include <tuple>
 
 namespace torvanek {
@@ -75,12 +74,6 @@ Disk::Result SystemDisk::is_at(int file, const std::filesystem::path& path) {
 
 Disk::Result SystemDisk::size(int file) {
     return result_of([&] { return lseek(file, 0, SEEK_END); });
-}
-
-Disk::Result SystemDisk::inode(int file) {
-    struct stat status = {};
-    if (fstat(file, &status) < 0) return -errno;
-    return static_cast<Result>(status.st_ino & std::numeric_limits<Result>::max());
 }
 
 Disk::Result SystemDisk::read(int file, Offset offset, std::span<std::byte> bytes) {

@@ -43,9 +43,6 @@ public:
     virtual Result is_at(int file, const std::filesystem::path& path) = 0;
     virtual Result size(int file) = 0;
 
-    /// The number by which the file system knows the file, which stays while the file lasts.
-    virtual Result inode(int file) = 0;
-
     /// Gives the number of bytes read, which falls short only at the end of the file.
     virtual Result read(int file, Offset offset, std::span<std::byte> bytes) = 0;
     virtual Result write(int file, Offset offset, std::span<const std::byte> bytes) = 0;
@@ -75,7 +72,6 @@ public:
     std::vector<std::string> names_in(const std::filesystem::path& folder) override;
     Result is_at(int file, const std::filesystem::path& path) override;
     Result size(int file) override;
-    Result inode(int file) override;
     Result read(int file, Offset offset, std::span<std::byte> bytes) override;
     Result write(int file, Offset offset, std::span<const std::byte> bytes) override;
     Result reserve(int file, ByteRange range) override;

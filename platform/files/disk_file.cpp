@@ -35,10 +35,6 @@ Offset DiskFile::size() const {
     return checked(disk_.size(descriptor_), "read", name_);
 }
 
-Offset DiskFile::inode() const {
-    return checked(disk_.inode(descriptor_), "read", name_);
-}
-
 void DiskFile::read(Offset offset, std::span<std::byte> bytes) const {
     const Offset count = checked(disk_.read(descriptor_, offset, bytes), "read", name_);
     std::fill(bytes.begin() + count, bytes.end(), std::byte{});
@@ -99,10 +95,6 @@ bool DataFolder::has(const std::string& name) const {
 
 bool DataFolder::still_has(const DiskFile& file) const {
     return checked(disk_.is_at(file.descriptor_, path_ / file.name_), "open", file.name_) != 0;
-}
-
-Offset DataFolder::inode() const {
-    return opened(disk_.open(path_, Opening::folder), "the data folder").inode();
 }
 
 Offset DataFolder::length_of(const std::string& name) const {

@@ -20,7 +20,6 @@ public:
     ~DiskFile();
 
     Offset size() const;
-    Offset inode() const;
 
     /// Bytes past the end read as zero.
     void read(Offset offset, std::span<std::byte> bytes) const;
@@ -62,9 +61,6 @@ public:
 
     /// Whether the name of `file` still leads to it.
     bool still_has(const DiskFile& file) const;
-
-    /// The inode number of the folder itself.
-    Offset inode() const;
 
     /// The length of the file of that name, 0 when there is none.
     Offset length_of(const std::string& name) const;

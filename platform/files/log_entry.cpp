@@ -12,6 +12,8 @@ using Number = std::uint64_t;
 using NumberBytes = std::array<std::byte, sizeof(Number)>;
 using Bytes = std::span<const std::byte>;
 
+constexpr std::array<char, 8> signature = {'U', 'P', 'D', 'L', 'O', 'G', '-', '2'};
+
 NumberBytes in_log_order(NumberBytes bytes) {
     if constexpr (std::endian::native == std::endian::big) std::reverse(bytes.begin(), bytes.end());
     return bytes;
@@ -91,18 +93,31 @@ bool LogEntry::Write::operator==(const Write& other) const {
            (bytes.empty() || std::memcmp(bytes.data(), other.bytes.data(), bytes.size()) == 0);
 }
 
-std::vector<std::byte> encode_done_mark(Offset done_end) {
-    Writer mark;
-    mark.number(done_end);
-    mark.number(~done_end);
-    return mark.bytes;
+std::vector<std::byte> encode_head(LogMarks marks) {
+    Writer head;
+    head.raw(std::as_bytes(std::span(signature)));
+    head.raw(encode_mark(marks.done_end));
+    head.raw(encode_mark(marks.begun_end));
+    return std::move(head.bytes);
 }
 
-Offset decode_done_mark(std::span<const std::byte, done_mark_size> bytes) {
+bool is_head(std::span<const std::byte, log_head_size> bytes) {
+    return std::ranges::equal(bytes.first<signature.size()>(), std::as_bytes(std::span(signature)));
+}
+
+std::vector<std::byte> encode_mark(Offset end) {
+    Writer mark;
+    mark.number(end);
+    mark.number(~end);
+    return std::move(mark.bytes);
+}
+
+std::optional<Offset> decode_mark(std::span<const std::byte, mark_size> bytes) {
     Reader mark{bytes};
-    const auto done_end = static_cast<Offset>(mark.number());
+    const auto end = static_cast<Offset>(mark.number());
     const auto inverted = static_cast<Offset>(mark.number());
-    return inverted == ~done_end ? std::max(done_end, done_mark_size) : done_mark_size;
+    if (inverted != ~end) return std::nullopt;
+    return end;
 }
 
 std::vector<std::byte> encode_entry(const LogEntry& entry) {
@@ -111,7 +126,7 @@ std::vector<std::byte> encode_entry(const LogEntry& entry) {
     out.bytes.reserve(size);
     out.number(size - entry_head_size);
     out.number(0);
-    out.number(entry.folder);
+    out.raw(entry.company);
     out.number(entry.files.size());
     for (const auto& file : entry.files) {
         out.text(file.name);
@@ -145,7 +160,8 @@ std::optional<LogEntry> decode_entry(Bytes bytes) {
     const Number sum = in.number();
     if (length != in.rest.size() || sum != checksum(in.rest)) return std::nullopt;
 
-    LogEntry entry{.folder = static_cast<Offset>(in.number())};
+    LogEntry entry;
+    std::ranges::copy(in.raw(entry.company.size()), entry.company.begin());
     for (Number left = in.number(); left > 0 && in.sound; --left)
         entry.files.push_back({in.text(), static_cast<Offset>(in.number())});
     for (Number left = in.number(); left > 0 && in.sound; --left) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -7,15 +8,22 @@
 
 #include "platform/files/disk.h"
 
-// The bytes of the update log: a done mark, then entries. Every number is 8 bytes, little-endian, and a
-// name or a run of bytes stands behind its length.
+// The bytes of the update log: a head, then entries. Every number is 8 bytes, little-endian, and a name or
+// a run of bytes stands behind its length.
 //
-//     mark    offset up to which the entries are done; the same with every bit inverted
+//     head    the signature "UPDLOG-2"; the done mark; the begun mark
+//     mark    an offset; the same with every bit inverted. Entries up to the done mark are carried out,
+//             those up to the begun mark have begun to be
 //     entry   length of the body; checksum of the body; body
-//     body    folder; number of files; (file, length) for each; number of writes; (file, offset, bytes) for
+//     body    company; number of files; (file, length) for each; number of writes; (file, offset, bytes) for
 //             each; number of renames; (from, to) for each
+//
+// The log of an earlier build has no head: a done mark, then entries.
 
 namespace torvanek {
+
+/// Tells a company's log from any other's; all zeros is none. A copy of the company keeps it.
+using CompanyIdentity = std::array<std::byte, 8>;
 
 /// All that one update does, in the order in which it is done. It owns none of its names and bytes.
 struct LogEntry {
@@ -43,8 +51,8 @@ struct LogEntry {
         bool operator==(const File&) const = default;
     };
 
-    /// The inode number of the data folder, which no other folder has, not even a copy of this one.
-    Offset folder = 0;
+    /// The company whose files the update changes.
+    CompanyIdentity company{};
     std::vector<File> files;
     std::vector<Write> writes;
     std::vector<Rename> renames;
@@ -52,13 +60,29 @@ struct LogEntry {
     bool operator==(const LogEntry&) const = default;
 };
 
-constexpr Offset done_mark_size = 16;
+constexpr Offset mark_size = 16;
+constexpr Offset done_mark_at = 8;
+constexpr Offset begun_mark_at = done_mark_at + mark_size;
+constexpr Offset log_head_size = begun_mark_at + mark_size;
 constexpr Offset entry_head_size = 16;
 
-std::vector<std::byte> encode_done_mark(Offset done_end);
+/// Where the entries of an earlier build's log begin, behind its done mark.
+constexpr Offset earlier_first_entry = mark_size;
 
-/// A mark that was never written, or is torn, says that no entry is done.
-Offset decode_done_mark(std::span<const std::byte, done_mark_size> bytes);
+struct LogMarks {
+    Offset done_end = log_head_size;
+    Offset begun_end = log_head_size;
+};
+
+std::vector<std::byte> encode_head(LogMarks marks);
+
+/// Whether the bytes begin with the signature of a head.
+bool is_head(std::span<const std::byte, log_head_size> bytes);
+
+std::vector<std::byte> encode_mark(Offset end);
+
+/// None when the mark is torn or was never written.
+std::optional<Offset> decode_mark(std::span<const std::byte, mark_size> bytes);
 
 std::vector<std::byte> encode_entry(const LogEntry& entry);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <random>
 #include <set>
 #include <utility>
 
@@ -15,24 +16,26 @@ namespace {
 
 constexpr ByteRange turn_lock{0, 1};
 constexpr ByteRange presence_lock{1, 1};
-constexpr Offset first_entry = done_mark_size;
+constexpr Offset first_entry = log_head_size;
 
 /// A log of this size is emptied before it takes another entry.
 constexpr Offset large_log = 4 * 1024 * 1024;
 
+constexpr const char* restore =
+    " Restore the folder from a backup, together with the UPDATES.LOG and COMPANY.ID that were taken with it.";
+
 [[noreturn]] void damaged(const std::string& what) {
-    throw Fault(ErrorCode::damaged_file, std::string(UpdateLog::name) + " is damaged: " + what + ".");
+    throw Fault(ErrorCode::damaged_file,
+                std::string(UpdateLog::name) + " is damaged: " + what + "." + restore);
 }
 
-void check_names(const LogEntry& entry, const DataFolder& folder) {
-    const auto check = [&](std::string_view name) {
-        if (folder.find_name(name) != name) damaged("it names a file outside the data folder");
-    };
-    for (const auto& write : entry.writes) check(write.file);
-    for (const auto& rename : entry.renames) {
-        check(rename.from);
-        check(rename.to);
-    }
+bool names_only_files_within(const LogEntry& entry, const DataFolder& folder) {
+    const auto within = [&](std::string_view name) { return folder.find_name(name) == name; };
+    return std::ranges::all_of(entry.files, within, &LogEntry::File::name) &&
+           std::ranges::all_of(entry.writes, within, &LogEntry::Write::file) &&
+           std::ranges::all_of(entry.renames, [&](const LogEntry::Rename& rename) {
+               return within(rename.from) && within(rename.to);
+           });
 }
 
 }  // namespace
@@ -67,7 +70,7 @@ void UpdateLog::recover() {
     join();
     check_still_named();
     // Looking needs no lock: an entry that a dead station left stays pending until it is finished.
-    if (done_end() == end()) return;
+    if (!may_be_pending()) return;
     const Turn turn(*this);
     finish_pending();
 }
@@ -75,7 +78,7 @@ void UpdateLog::recover() {
 void UpdateLog::empty() {
     join();
     check_still_named();
-    if (file_->size() == 0) return;
+    if (file_->size() <= log_head_size) return;
     const Turn turn(*this);
     finish_pending();
     flush_files_and_clear();
@@ -91,16 +94,18 @@ void UpdateLog::commit(LogEntry entry, const FileFinder& find) {
     join();
     const Turn turn(*this);
     check_still_named();
-    entry.folder = folder_inode_;
+    entry.company = company_;
     Offset start = finish_pending();
     if (start >= large_log) {
         flush_files_and_clear();
         start = first_entry;
     }
+    if (start == first_entry && !has_fresh_head()) start_log();
     const Offset end = append(start, entry);
     try {
+        mark(begun_mark_at, end);
         carry_out(entry, find);
-        mark_done(end);
+        mark(done_mark_at, end);
         if (!entry.renames.empty()) flush_files_and_clear();
     } catch (const Fault& fault) {
         throw UnfinishedUpdate(fault);
@@ -110,14 +115,16 @@ void UpdateLog::commit(LogEntry entry, const FileFinder& find) {
 void UpdateLog::join() {
     if (joined_) return;
     if (!file_) file_.emplace(folder_.open(name));
-    folder_inode_ = folder_.inode();
     const Turn turn(*this);
+    company_ = company_identity();
+    // An earlier build's log has no head. All of its work that is done is on the data files.
+    if (left_by_earlier_build()) flush_files_and_clear(earlier_first_entry);
     const bool alone = file_->try_lock(presence_lock, LockKind::exclusive);
     if (alone) {
         // No station may show itself present before the replay is through.
         file_->relax_lock(presence_lock, LockKind::none);
         // The power may have failed since the last station left, and the done mark then means nothing.
-        if (file_->size() > 0) {
+        if (file_->size() > log_head_size) {
             replay(first_entry);
             flush_files_and_clear();
         }
@@ -129,39 +136,88 @@ void UpdateLog::join() {
     joined_ = true;
 }
 
+CompanyIdentity UpdateLog::company_identity() const {
+    const DiskFile file = folder_.open(company_file);
+    CompanyIdentity identity{};
+    file.read(0, identity);
+    if (identity != CompanyIdentity{}) return identity;
+    // Made at the first use of the log: when the company is founded, or at the first start of one that an
+    // earlier build founded. One that is lost before its flush was never written into an entry.
+    std::random_device random;
+    for (auto& byte : identity) byte = static_cast<std::byte>(random());
+    // All zeros is none.
+    identity.back() |= std::byte{1};
+    file.write(0, identity);
+    file.flush();
+    folder_.flush_names();
+    return identity;
+}
+
+bool UpdateLog::left_by_earlier_build() const {
+    const Offset size = file_->size();
+    if (size <= log_head_size) return false;
+    std::array<std::byte, log_head_size> head;
+    file_->read(0, head);
+    return !is_head(head) && decode_mark(std::span(head).first<mark_size>()) == size;
+}
+
 void UpdateLog::check_still_named() const {
     // Another station would recover from another log what this one leaves half done.
     if (!folder_.still_has(*file_)) {
         throw Fault(ErrorCode::file_not_found, std::string(name) +
                                                    " was deleted or replaced while this station was at work, "
-                                                   "so it saves nothing more. Stop every station.");
+                                                   "so it saves nothing more. Stop every station, then start "
+                                                   "them again.");
     }
 }
 
-void UpdateLog::check_made_here(const LogEntry& entry, std::set<std::string, std::less<>>& checked) const {
-    if (entry.folder != folder_inode_) damaged("it was written in another folder, so nothing of it is done");
+std::optional<std::string> UpdateLog::misfit(const LogEntry& entry,
+                                             std::set<std::string, std::less<>>& checked) const {
+    if (!names_only_files_within(entry, folder_)) return "it names a file outside the data folder";
+    if (entry.company != company_) return "it holds work of another company";
     for (const auto& file : entry.files) {
         // A file grows with each entry that is done, so only its first entry tells what it was.
         if (!checked.emplace(file.name).second) continue;
-        if (folder_.length_of(folder_.name_of(file.name)) < file.length)
-            damaged("it was written against another " + std::string(file.name) +
-                    ", so nothing of it is done");
+        if (folder_.length_of(std::string(file.name)) < file.length)
+            return "it was written against another " + std::string(file.name);
     }
     for (const auto& rename : entry.renames) checked.emplace(rename.to);
+    return std::nullopt;
 }
 
 Offset UpdateLog::end() const {
     return std::max(file_->size(), first_entry);
 }
 
-Offset UpdateLog::done_end() const {
-    std::array<std::byte, done_mark_size> mark;
-    file_->read(0, mark);
-    return decode_done_mark(mark);
+bool UpdateLog::may_be_pending() const {
+    const Offset size = file_->size();
+    if (size <= log_head_size) return false;
+    std::array<std::byte, log_head_size> head;
+    file_->read(0, head);
+    return !is_head(head) || decode_mark(std::span(head).subspan<done_mark_at, mark_size>()) != size;
 }
 
-void UpdateLog::mark_done(Offset end) const {
-    file_->write(0, encode_done_mark(end));
+LogMarks UpdateLog::marks() const {
+    const Offset size = file_->size();
+    if (size <= log_head_size) return {};
+    std::array<std::byte, log_head_size> head;
+    file_->read(0, head);
+    // Entries follow only a head that is on the disk, so this is not the trace of a power failure.
+    if (!is_head(head)) {
+        damaged(
+            "its head cannot be read, so nothing of its work is done (a log that an earlier build left with "
+            "work unfinished reads so too: that build finishes it)");
+    }
+    // A mark is torn only by a write that failed right after an entry was flushed whole: every entry
+    // ahead of it can be read, and none is known to be done.
+    const auto done = decode_mark(std::span(head).subspan<done_mark_at, mark_size>());
+    const auto begun = decode_mark(std::span(head).subspan<begun_mark_at, mark_size>());
+    const Offset done_end = std::max(done.value_or(first_entry), first_entry);
+    return {done_end, std::max(begun.value_or(size), done_end)};
+}
+
+void UpdateLog::mark(Offset at, Offset end) const {
+    file_->write(at, encode_mark(end));
 }
 
 Offset UpdateLog::read_entries(Offset start, const std::function<void(const LogEntry&)>& visit) const {
@@ -183,35 +239,55 @@ Offset UpdateLog::read_entries(Offset start, const std::function<void(const LogE
 }
 
 Offset UpdateLog::finish_pending() const {
-    const Offset done = done_end();
+    const Offset done = marks().done_end;
     return done == end() ? done : replay(done);
 }
 
 Offset UpdateLog::replay(Offset start) const {
+    const LogMarks marks = this->marks();
     std::set<std::string, std::less<>> checked;
+    std::optional<std::string> misfit;
     const Offset sound_end = read_entries(start, [&](const LogEntry& entry) {
-        check_names(entry, folder_);
-        check_made_here(entry, checked);
+        if (!misfit) misfit = this->misfit(entry, checked);
     });
-    // An entry is flushed before it is marked, so a marked one is never torn. Replaying only the entries
-    // ahead of it would undo later work.
-    if (sound_end < done_end()) damaged("a saved update cannot be read");
+    // Only an entry whose writes never began may be torn: its station died before the append was flushed.
+    if (sound_end < marks.begun_end)
+        damaged(
+            "an update that was being carried out cannot be read in full, so the data files may hold part of it");
     if (sound_end < end()) file_->truncate(sound_end);
     // The writer may have died before its flush, and no data file may get ahead of the log.
     file_->flush();
+    if (misfit) {
+        // What is done is on the data files already, so such a log is only emptied.
+        if (marks.done_end < sound_end) damaged(*misfit + ", so nothing of it is done");
+        return sound_end;
+    }
 
     std::map<std::string_view, DiskFile> files;
     const FileFinder open_by_name = [&](std::string_view file) -> const DiskFile& {
         if (!files.contains(file)) files.emplace(file, folder_.open(std::string(file)));
         return files.at(file);
     };
+    if (sound_end > start) mark(begun_mark_at, sound_end);
     read_entries(start, [&](const LogEntry& entry) {
         carry_out(entry, open_by_name);
         // After a rename a name leads to another file.
         files.clear();
     });
-    mark_done(sound_end);
+    mark(done_mark_at, sound_end);
     return sound_end;
+}
+
+bool UpdateLog::has_fresh_head() const {
+    std::array<std::byte, log_head_size> head;
+    file_->read(0, head);
+    return std::ranges::equal(head, encode_head({}));
+}
+
+void UpdateLog::start_log() const {
+    // Entries follow only a head that is on the disk: one that cannot be read ahead of them is damage.
+    file_->write(0, encode_head({}));
+    file_->flush();
 }
 
 Offset UpdateLog::append(Offset end, const LogEntry& entry) const {
@@ -241,12 +317,14 @@ void UpdateLog::carry_out(const LogEntry& entry, const FileFinder& find) const {
     for (const auto& rename : entry.renames) folder_.rename(std::string(rename.from), std::string(rename.to));
 }
 
-void UpdateLog::flush_files_and_clear() {
+void UpdateLog::flush_files_and_clear(Offset first) {
     std::set<std::string, std::less<>> names;
     const auto note = [&](std::string_view file) {
-        if (!names.contains(file)) names.emplace(file);
+        // A log of other books may name what is not a file of this folder.
+        const auto name = folder_.find_name(file);
+        if (name && !names.contains(*name)) names.emplace(*name);
     };
-    const Offset sound_end = read_entries(first_entry, [&](const LogEntry& entry) {
+    const Offset sound_end = read_entries(first, [&](const LogEntry& entry) {
         for (const auto& write : entry.writes) note(write.file);
         for (const auto& rename : entry.renames) note(rename.to);
     });
@@ -255,13 +333,15 @@ void UpdateLog::flush_files_and_clear() {
     const bool failed_before = std::exchange(flush_failed_, true);
     std::set<std::string> subfolders;
     for (const std::string& file : names) {
-        if (folder_.has(folder_.name_of(file))) folder_.open(file).flush();
+        if (folder_.has(file)) folder_.open(file).flush();
         subfolders.insert(subfolder_of(file));
     }
     for (const std::string& subfolder : subfolders) folder_.flush_names(subfolder);
     flush_failed_ = failed_before;
 
-    file_->truncate(0);
+    // Cut off first: an entry never stands behind marks that say that none has begun.
+    file_->truncate(log_head_size);
+    file_->write(0, encode_head({}));
     file_->flush();
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <string>
 
 #include "platform/clock.h"
 #include "platform/fault.h"
@@ -22,6 +23,8 @@ struct UnfinishedUpdate : Fault {
 class UpdateLog {
 public:
     static constexpr const char* name = "UPDATES.LOG";
+    /// Holds the company's identity, which the log's entries carry. It is made when the log is first used.
+    static constexpr const char* company_file = "COMPANY.ID";
 
     /// Gives the open file that a write names.
     using FileFinder = std::function<const DiskFile&(std::string_view name)>;
@@ -44,19 +47,25 @@ public:
     /// replayed onto a replacement, nor rename one that is half built.
     void empty_for_replacement();
 
-    /// Logs the entry, with the folder's mark, and carries it out. After any fault but `UnfinishedUpdate`,
-    /// none of it happens.
+    /// Logs the entry, with the company's identity, and carries it out. After any fault but
+    /// `UnfinishedUpdate`, none of it happens.
     void commit(LogEntry entry, const FileFinder& find);
 
 private:
     class Turn;
 
     void join();
+    CompanyIdentity company_identity() const;
+    bool left_by_earlier_build() const;
     void check_still_named() const;
-    void check_made_here(const LogEntry& entry, std::set<std::string, std::less<>>& checked) const;
+    std::optional<std::string> misfit(const LogEntry& entry,
+                                      std::set<std::string, std::less<>>& checked) const;
     Offset end() const;
-    Offset done_end() const;
-    void mark_done(Offset end) const;
+    /// Without the lock, whether the log may hold work that is not done.
+    bool may_be_pending() const;
+    /// The marks of a log without entries are at its head.
+    LogMarks marks() const;
+    void mark(Offset at, Offset end) const;
 
     /// Visits the sound entries from `start` on, and gives their end.
     Offset read_entries(Offset start, const std::function<void(const LogEntry&)>& visit) const;
@@ -64,14 +73,16 @@ private:
     // These need the log's lock.
     Offset finish_pending() const;
     Offset replay(Offset start) const;
+    bool has_fresh_head() const;
+    void start_log() const;
     Offset append(Offset end, const LogEntry& entry) const;
     void carry_out(const LogEntry& entry, const FileFinder& find) const;
-    void flush_files_and_clear();
+    void flush_files_and_clear(Offset first = log_head_size);
 
     const DataFolder& folder_;
     Clock& clock_;
     std::optional<DiskFile> file_;
-    Offset folder_inode_ = 0;
+    CompanyIdentity company_{};
     bool joined_ = false;
     bool flush_failed_ = false;
 };

@@ -79,13 +79,13 @@ private:
     bool unfinished_ = false;
 };
 
-/// What the system reads or runs, in the folder of any company: data, work and log files, batch files, the
-/// settings and the tables that a company is founded from, and the jobs of the ports.
+/// What the system reads or runs, in the folder of any company: data, work and log files, its identity, batch
+/// files, the settings and the tables that a company is founded from, and the jobs of the ports.
 bool is_company_file_name(const fs::path& file) {
     constexpr std::array<std::string_view, 3> extensions = {".RND", ".NEW", ".BAT"};
     const std::string name = upper_case(file.filename().string());
     return std::ranges::find(extensions, upper_case(file.extension().string())) != extensions.end() ||
-           name == UpdateLog::name || name == "COMPANY.INI" ||
+           name == UpdateLog::name || name == UpdateLog::company_file || name == "COMPANY.INI" ||
            upper_case(file.parent_path().filename().string()) == "TABLES" ||
            is_job_file_name(file.filename().string());
 }

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <filesystem>
 
 #include "records/items/serial_record.h"
@@ -114,6 +115,15 @@ TEST_F(PostingSafety, AFileThatWouldOverflowRefusesTheDocument) {
     EXPECT_TRUE(company.snapshot() == before);
 }
 
+std::map<std::string, std::string> data_files(const TemporaryFolder& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        const std::string name = entry.path().filename();
+        if (name.ends_with(".RND") && entry.file_size() > 0) files[name] = folder.read(name);
+    }
+    return files;
+}
+
 /// Runs a posting on a copy of the books with each change to the disk failing in turn.
 struct FailingDisk : PostingTest {
     FailingDisk() {
@@ -132,7 +142,8 @@ struct FailingDisk : PostingTest {
         station.files.empty_log();
     }
 
-    /// The data files once the next station has started; `plan` arranges the failure.
+    /// The data files once the next station has started; `plan` arranges the failure. A backup of the
+    /// folder taken then starts with the same files.
     std::map<std::string, std::string> after(const std::function<void(TestDisk&)>& plan) {
         const TemporaryFolder copy;
         std::filesystem::copy(folder.path(), copy.path());
@@ -149,13 +160,14 @@ struct FailingDisk : PostingTest {
             }
             failed = clerk.disk.failure_reached();
         }
+        const TemporaryFolder backup;
+        const std::string command = "cp -a " + copy.path().string() + "/. " + backup.path().string();
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
         TestStation(copy.path()).station.files.recover();
+        TestStation(backup.path()).station.files.recover();
 
-        std::map<std::string, std::string> files;
-        for (const auto& entry : std::filesystem::directory_iterator(copy.path())) {
-            const std::string name = entry.path().filename();
-            if (name.ends_with(".RND") && entry.file_size() > 0) files[name] = copy.read(name);
-        }
+        const auto files = data_files(copy);
+        EXPECT_TRUE(data_files(backup) == files);
         return files;
     }
 

@@ -406,10 +406,14 @@ struct CopiedCompany : BusyCompany {
 };
 
 TEST_F(CopiedCompany, AnotherCompanysLogChangesNothing) {
+    // The copy becomes a company of its own, with the same books.
+    std::filesystem::remove(copy.path() / UpdateLog::company_file);
     std::string log;
     TestStation elsewhere(copy.path());
     elsewhere.disk.before_change = [&] {
-        if (file_size(copy.path() / UpdateLog::name) > 0) log = copy.read(UpdateLog::name);
+        // The first entry, before it is done.
+        const std::string bytes = copy.read(UpdateLog::name);
+        if (log.empty() && bytes.size() > log_head_size) log = bytes;
     };
     post_in(elsewhere, copy);
     ASSERT_FALSE(log.empty());
@@ -424,7 +428,9 @@ TEST_F(CopiedCompany, AnotherCompanysLogChangesNothing) {
             suite::run_station(clerk.station,
                                suite::prepare_startup(suite::read_company_texts(books.path()), {}), programs);
         },
-        testing::Throws<Fault>(testing::Field(&Fault::code, ErrorCode::damaged_file)));
+        testing::Throws<Fault>(testing::AllOf(
+            testing::Field(&Fault::code, ErrorCode::damaged_file),
+            testing::Property(&Fault::what, testing::HasSubstr("it holds work of another company")))));
     EXPECT_EQ(data_files(books), before);
 }
 

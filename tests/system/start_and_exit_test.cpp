@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/files/log_entry.h"
 #include "tests/support/lay_out.h"
 #include "tests/support/tmux.h"
 
@@ -32,7 +33,9 @@ struct StartAndExit : testing::Test {
     }
 
     void expect_nothing_left() const {
-        EXPECT_EQ(home.read(sample + "UPDATES.LOG"), "");
+        const std::vector<std::byte> no_entries = encode_head({});
+        EXPECT_EQ(home.read(sample + "UPDATES.LOG"),
+                  std::string(reinterpret_cast<const char*>(no_entries.data()), no_entries.size()));
         EXPECT_TRUE(is_empty(home.path() / "tmp"));
     }
 

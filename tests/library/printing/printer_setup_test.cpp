@@ -299,8 +299,13 @@ TEST_F(DutyRebatesSetup, TheSameNameServesOneListingAfterAnother) {
 
 TEST_F(DutyRebatesSetup, NeverWritesAFileThatTheSystemReadsOrRunsNorOneInUse) {
     const TemporaryFolder elsewhere;
-    const std::vector<std::string> kept = {"IVTOP.RND",   "IVTOP.NEW",          "UPDATES.LOG",
-                                           "company.ini", "tables/ARCUSTS.csv", "printed/LPT1-000001.prn"};
+    const std::vector<std::string> kept = {"IVTOP.RND",
+                                           "IVTOP.NEW",
+                                           "UPDATES.LOG",
+                                           "COMPANY.ID",
+                                           "company.ini",
+                                           "tables/ARCUSTS.csv",
+                                           "printed/LPT1-000001.prn"};
     const std::vector<std::string> kept_elsewhere = {"IVTOP.RND", "company.ini"};
     const auto write_all = [](const TemporaryFolder& company, const std::vector<std::string>& names) {
         for (const std::string& name : names) {
@@ -318,10 +323,10 @@ TEST_F(DutyRebatesSetup, NeverWritesAFileThatTheSystemReadsOrRunsNorOneInUse) {
 
     Script script = choose("oy");
     for (const std::string& name : std::vector<std::string>{
-             "IVTOP.RND", "ivtop.rnd", "MS120000.RND", "IVTOP.NEW", "UPDATES.LOG", "company.ini",
-             "COMPANY.INI", "tables\\ARCUSTS.csv", "tables\\INVENTOR.csv", "printed\\LPT1-000001.prn",
-             "LPT2-000007.prn", "LOCAL1.BAT", "network4.bat", "TORSHELL.BAT", away + "IVTOP.RND",
-             away + "company.ini", away + "LOCAL1.BAT", away + "orders.txt"}) {
+             "IVTOP.RND", "ivtop.rnd", "MS120000.RND", "IVTOP.NEW", "UPDATES.LOG", "COMPANY.ID",
+             "company.ini", "COMPANY.INI", "tables\\ARCUSTS.csv", "tables\\INVENTOR.csv",
+             "printed\\LPT1-000001.prn", "LPT2-000007.prn", "LOCAL1.BAT", "network4.bat", "TORSHELL.BAT",
+             away + "IVTOP.RND", away + "company.ini", away + "LOCAL1.BAT", away + "orders.txt"}) {
         script.push_back({"File name", "\t" + name + "\r"});
         script.push_back({"File '" + name + "' is one of the company's files.", " "});
     }

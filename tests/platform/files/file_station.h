@@ -18,11 +18,15 @@ struct Note {
 /// As much of a station as the file layer needs. Without a trap every fault comes straight through.
 struct FileStation {
     explicit FileStation(const TemporaryFolder& folder, const Trap& trap = {})
-        : disk(own_disk), files(folder.path(), disk, clock, trap) {}
+        : FileStation(folder.path(), trap) {}
+    explicit FileStation(const std::filesystem::path& folder, const Trap& trap = {})
+        : disk(own_disk), files(folder, disk, clock, trap) {}
 
     /// With a disk that outlives the station.
     FileStation(const TemporaryFolder& folder, TestDisk& lasting_disk)
-        : disk(lasting_disk), files(folder.path(), disk, clock, {}) {}
+        : FileStation(folder.path(), lasting_disk) {}
+    FileStation(const std::filesystem::path& folder, TestDisk& lasting_disk)
+        : disk(lasting_disk), files(folder, disk, clock, {}) {}
 
     CountedFile<Note> open(std::string_view name) {
         return CountedFile<Note>(files.open(name, sizeof(Note)));
@@ -48,6 +52,12 @@ struct FileStation {
     TestClock clock;
     Files files;
 };
+
+/// The bytes of a log without entries.
+inline std::string log_without_entries() {
+    const std::vector<std::byte> head = encode_head({});
+    return {reinterpret_cast<const char*>(head.data()), head.size()};
+}
 
 /// Matches a function that throws that error, with `words` in its sentence.
 inline auto FailsWith(ErrorCode code, const std::string& words = "") {

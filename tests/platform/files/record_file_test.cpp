@@ -109,13 +109,14 @@ TEST_F(RecordFiles, MisuseIsALogicError) {
 }
 
 TEST_F(RecordFiles, ACommitIsOneFlushAndAnIdleLogCostsNone) {
-    station.files.recover();
-    station.disk.flushes = 0;
+    // A new log puts its head on the disk first.
     station.add("A.RND", "one");
+    station.disk.flushes = 0;
+    station.add("A.RND", "two");
     EXPECT_EQ(station.disk.flushes, 1);
 
     station.files.empty_log();
-    EXPECT_EQ(folder.read(UpdateLog::name), "");
+    EXPECT_EQ(folder.read(UpdateLog::name), log_without_entries());
     station.disk.changes = 0;
     station.files.recover();
     station.files.empty_log();

@@ -1,3 +1,13 @@
+#include <sys/mount.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <sstream>
+
 #include "tests/platform/files/file_station.h"
 
 namespace torvanek {
@@ -36,6 +46,18 @@ void rebuild(FileStation& station) {
     CountedFile<Note>(update.replacement_for(b)).append({"new b"});
     c.append({"heads"});
     update.commit();
+}
+
+std::string bytes_of(const std::filesystem::path& file) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
+/// As a backup of the folder would, with `cp -a`.
+void copy_folder(const TemporaryFolder& from, const TemporaryFolder& to) {
+    const std::string command = "cp -a " + from.path().string() + "/. " + to.path().string();
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
 }
 
 /// What the files hold under their locks.
@@ -124,6 +146,26 @@ TEST_P(Recovery, ADeathAtAnyChangeAndAnotherInRecoveryLeaveAllOrNothing) {
     }
 }
 
+TEST_P(Recovery, ACopyTakenAfterADeathAtAnyChangeStartsAsTheOriginalDoes) {
+    for (int changes = 0;; ++changes) {
+        SCOPED_TRACE(changes);
+        Scene scene;
+        scene.disk.die_after(changes);
+        scene.run(GetParam());
+        if (!scene.disk.failure_reached()) break;
+        scene.worker.reset();
+        const TemporaryFolder copy;
+        copy_folder(scene.folder, copy);
+
+        FileStation original(scene.folder), copied(copy);
+        original.files.discard_leftover_replacements();
+        copied.files.discard_leftover_replacements();
+        EXPECT_EQ(books(copied), books(original));
+        for (const char* file : {"A.RND", "B.RND", "C.RND"})
+            EXPECT_EQ(copy.read(file), scene.folder.read(file));
+    }
+}
+
 TEST_P(Recovery, APowerFailureAtAnyChangeLosesNoCommittedUpdate) {
     for (const std::string_view lucky_files : {"none", ".LOG", ".RND", "B."}) {
         bool reached = true;
@@ -203,70 +245,228 @@ TEST(Log, IsEmptiedWhenLargeAndAtExit) {
     }
     EXPECT_LT(file_size(scene.folder.path() / UpdateLog::name), 3 * megabyte.size());
     scene.worker.reset();
-    EXPECT_EQ(scene.folder.read(UpdateLog::name), "");
+    EXPECT_EQ(scene.folder.read(UpdateLog::name), log_without_entries());
 }
 
-TEST(Log, DamageAheadOfTheDoneMarkIsReportedAndUndoesNothing) {
+/// A log's bytes with other marks at its head.
+std::string with_marks(std::string log, LogMarks marks) {
+    const std::vector<std::byte> head = encode_head(marks);
+    std::transform(head.begin(), head.end(), log.begin(),
+                   [](std::byte byte) { return static_cast<char>(byte); });
+    return log;
+}
+
+std::string text_of(std::span<const std::byte> bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+/// The files of a station that stopped after one more update, whose entry is still in the log.
+struct Stopped {
+    Stopped() {
+        scene.worker->files.empty_log();
+        scene.worker->add("A.RND", "a3");
+        log = scene.folder.read(UpdateLog::name);
+        scene.worker.reset();
+    }
+
+    std::string files() const { return scene.folder.read("A.RND") + "|" + scene.folder.read("B.RND"); }
+
     Scene scene;
-    std::string log = scene.folder.read(UpdateLog::name);
-    scene.worker.reset();
-    const std::string before = scene.folder.read("A.RND");
-    log[log.find("a2")] = 'x';
-    scene.folder.write(UpdateLog::name, log);
+    std::string log;
+    /// As if it had stopped while the writes were being carried out, or after its done mark.
+    LogMarks begun() const { return {log_head_size, std::ssize(log)}; }
+    LogMarks done() const { return {std::ssize(log), std::ssize(log)}; }
+};
 
-    FileStation next(scene.folder);
-    EXPECT_THAT([&] { next.files.recover(); }, FailsWith(ErrorCode::damaged_file, UpdateLog::name));
-    EXPECT_EQ(scene.folder.read("A.RND"), before);
+TEST(Log, AnUpdateThatHasBegunAndCannotBeReadIsReportedAndOneThatNeverBeganIsCut) {
+    std::mt19937 random(7);
+    const auto noise = [&](std::string& bytes, std::size_t from) {
+        for (std::size_t at = from; at < bytes.size(); ++at) bytes[at] = static_cast<char>(random());
+    };
+    const auto entry = [](std::string& log) { return log.begin() + log_head_size; };
+    const struct {
+        const char* damage;
+        std::function<void(std::string&)> done_to;
+    } cases[] = {
+        {"cut in the middle",
+         [](std::string& log) { log.resize(log_head_size + (log.size() - log_head_size) / 2); }},
+        {"a byte changed", [](std::string& log) { log[log.find("a3")] = 'x'; }},
+        {"zeros over the entry", [&](std::string& log) { std::fill(entry(log), log.end(), '\0'); }},
+        {"noise over the entry", [&](std::string& log) { noise(log, log_head_size); }},
+        {"zeros over all of it", [](std::string& log) { std::fill(log.begin(), log.end(), '\0'); }},
+        {"noise over all of it", [&](std::string& log) { noise(log, 0); }},
+    };
+    for (const auto& [damage, done_to] : cases) {
+        for (const bool done : {false, true}) {
+            SCOPED_TRACE(std::string(damage) + (done ? ", done" : ", begun"));
+            const Stopped stopped;
+            std::string log = with_marks(stopped.log, done ? stopped.done() : stopped.begun());
+            done_to(log);
+            stopped.scene.folder.write(UpdateLog::name, log);
+            const std::string before = stopped.files();
+
+            FileStation next(stopped.scene.folder);
+            EXPECT_THAT([&] { next.files.recover(); },
+                        FailsWith(ErrorCode::damaged_file, "Restore the folder"));
+            EXPECT_EQ(stopped.files(), before);
+            EXPECT_EQ(stopped.scene.folder.read(UpdateLog::name), log);
+        }
+    }
+
+    const Stopped torn;
+    std::string log = with_marks(torn.log, {});
+    log.pop_back();
+    torn.scene.folder.write(UpdateLog::name, log);
+    FileStation next(torn.scene.folder);
+    next.files.recover();
+    EXPECT_EQ(torn.scene.folder.read(UpdateLog::name), log_without_entries());
+    EXPECT_EQ(books(next), "a1 a2 a3|b1|");
 }
 
-TEST(Log, ALogThatWasNotWrittenOnTheseFilesIsRefusedWhole) {
+TEST(Log, ALogOfOtherBooksIsRefusedWhileItHasWorkToFinishAndOtherwiseEmptied) {
     // Each case puts the log of a station that stopped before its exit could empty it beside other files.
     using Put =
-        std::function<void(const TemporaryFolder& own, const TemporaryFolder& copy, const std::string& log)>;
+        std::function<void(const TemporaryFolder& own, const TemporaryFolder& other, const std::string& log)>;
     const struct {
         const char* name;
-        bool in_the_copy;
+        bool in_the_other;
         Put put;
+        const char* refusal;
     } cases[] = {
         {"another company's log, on longer files", true,
-         [](const TemporaryFolder& own, const TemporaryFolder& copy, const std::string& log) {
-             copy.write("A.RND", own.read("A.RND") + own.read("A.RND"));
-             copy.write("B.RND", own.read("B.RND"));
-             copy.write(UpdateLog::name, log);
-         }},
+         [](const TemporaryFolder& own, const TemporaryFolder& other, const std::string& log) {
+             other.write("A.RND", own.read("A.RND") + own.read("A.RND"));
+             other.write("B.RND", own.read("B.RND"));
+             other.write(UpdateLog::name, log);
+         },
+         "it holds work of another company, so nothing of it is done."},
         {"its own log, on an older copy of a file", false,
          [](const TemporaryFolder& own, const TemporaryFolder&, const std::string& log) {
              own.write("A.RND", "");
              own.write(UpdateLog::name, log);
-         }},
+         },
+         "it was written against another A.RND, so nothing of it is done."},
     };
-    for (const auto& [name, in_the_copy, put] : cases) {
-        Scene scene;
-        scene.worker->files.empty_log();
-        scene.worker->add("A.RND", "a3");
-        const std::string log = scene.folder.read(UpdateLog::name);
-        scene.worker.reset();
-        const TemporaryFolder copy;
-        put(scene.folder, copy, log);
-        const TemporaryFolder& folder = in_the_copy ? copy : scene.folder;
-        const std::string before = folder.read("A.RND") + "|" + folder.read("B.RND");
+    for (const auto& [name, in_the_other, put, refusal] : cases) {
+        for (const bool done : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (done ? ", done" : ", unfinished"));
+            const Stopped stopped;
+            const TemporaryFolder other;
+            put(stopped.scene.folder, other,
+                with_marks(stopped.log, done ? stopped.done() : stopped.begun()));
+            const TemporaryFolder& folder = in_the_other ? other : stopped.scene.folder;
+            const std::string before = folder.read("A.RND") + "|" + folder.read("B.RND");
 
-        FileStation next(folder);
-        EXPECT_THAT([&] { next.files.recover(); },
-                    FailsWith(ErrorCode::damaged_file, "nothing of it is done"))
-            << name;
-        EXPECT_EQ(folder.read("A.RND") + "|" + folder.read("B.RND"), before) << name;
+            FileStation next(folder);
+            if (done) {
+                next.files.recover();
+                EXPECT_EQ(folder.read(UpdateLog::name), log_without_entries());
+            } else {
+                EXPECT_THAT([&] { next.files.recover(); }, FailsWith(ErrorCode::damaged_file, refusal));
+            }
+            EXPECT_EQ(folder.read("A.RND") + "|" + folder.read("B.RND"), before);
+        }
+    }
+}
+
+TEST(Log, AnEarlierBuildsLogIsEmptiedWhenItsWorkIsDoneAndRefusedOtherwise) {
+    const std::byte bytes[sizeof(Note)] = {};
+    const std::string entry =
+        text_of(encode_entry({.files = {{"A.RND", 0}}, .writes = {{"A.RND", 0, bytes}}}));
+    for (const bool done : {false, true}) {
+        const TemporaryFolder folder;
+        folder.write("A.RND", "data");
+        const Offset log_end = earlier_first_entry + std::ssize(entry);
+        const std::string log = text_of(encode_mark(done ? log_end : earlier_first_entry)) + entry;
+        folder.write(UpdateLog::name, log);
+
+        FileStation station(folder);
+        if (done) {
+            station.files.recover();
+            EXPECT_EQ(folder.read(UpdateLog::name), log_without_entries());
+        } else {
+            EXPECT_THAT([&] { station.files.recover(); },
+                        FailsWith(ErrorCode::damaged_file, "earlier build"));
+            EXPECT_EQ(folder.read(UpdateLog::name), log);
+        }
+        EXPECT_EQ(folder.read("A.RND"), "data");
     }
 }
 
 TEST(Log, AStationWhoseLogIsDeletedSavesNothingMore) {
-    Scene scene;
-    std::filesystem::remove(scene.folder.path() / UpdateLog::name);
-    const std::string before = scene.folder.read("A.RND");
-    EXPECT_THAT([&] { scene.worker->add("A.RND", "a3"); },
-                FailsWith(ErrorCode::file_not_found, UpdateLog::name));
-    EXPECT_EQ(scene.folder.read("A.RND"), before);
-    EXPECT_FALSE(scene.folder.has(UpdateLog::name));
+    namespace fs = std::filesystem;
+    const struct {
+        const char* file;
+        bool replaced;
+    } cases[] = {{UpdateLog::name, false}};
+    for (const auto& [file, replaced] : cases) {
+        SCOPED_TRACE(std::string(file) + (replaced ? " replaced" : " deleted"));
+        Scene scene;
+        const fs::path path = scene.folder.path() / file;
+        const std::string restored = scene.folder.read("A.RND");
+        if (replaced) {
+            scene.folder.write("RESTORED", restored);
+            fs::rename(scene.folder.path() / "RESTORED", path);
+        } else {
+            fs::remove(path);
+        }
+        const std::string log = scene.folder.read(UpdateLog::name);
+        EXPECT_THAT([&] { scene.worker->add("A.RND", "a3"); },
+                    FailsWith(ErrorCode::file_not_found, std::string(file) + " was deleted or replaced"));
+        EXPECT_EQ(scene.folder.has(file), replaced);
+        EXPECT_EQ(scene.folder.read(file), replaced ? restored : "");
+        if (file != std::string_view(UpdateLog::name)) {
+            EXPECT_EQ(scene.folder.read(UpdateLog::name), log);
+        }
+    }
+}
+
+/// Two file systems, on which folders made in the same order have the same inode numbers.
+struct TwoVolumes : testing::Test {
+    void SetUp() override {
+        for (const char* volume : {"a", "b"}) {
+            const std::filesystem::path path = mounts.path() / volume;
+            create_directory(path);
+            if (mount("none", path.c_str(), "tmpfs", 0, "size=1m") != 0)
+                GTEST_SKIP() << "Only root can mount the two file systems: " << std::strerror(errno);
+            mounted.push_back(path);
+            create_directory(path / "books");
+        }
+    }
+    void TearDown() override {
+        for (const auto& path : mounted) umount2(path.c_str(), MNT_DETACH);
+    }
+
+    const TemporaryFolder mounts;
+    std::vector<std::filesystem::path> mounted;
+};
+
+TEST_F(TwoVolumes, AnotherCompanysLogIsRefusedThoughItsFolderHasTheSameInodeNumber) {
+    const auto a = mounted.at(0) / "books", b = mounted.at(1) / "books";
+    struct stat first = {}, second = {};
+    ASSERT_EQ(stat(a.c_str(), &first) + stat(b.c_str(), &second), 0);
+    ASSERT_EQ(first.st_ino, second.st_ino);
+
+    std::string log;
+    {
+        TestDisk disk;
+        FileStation company_a(a, disk);
+        company_a.add("A.RND", "a1");
+        const int changes = disk.changes;
+        disk.before_change = [&] {
+            // The entry is appended and flushed, and its writes are about to begin.
+            if (disk.changes == changes + 3) log = bytes_of(a / UpdateLog::name);
+        };
+        company_a.add("A.RND", "a2");
+    }
+    ASSERT_FALSE(log.empty());
+    FileStation(b).add("A.RND", "b1");
+    std::ofstream(b / UpdateLog::name, std::ios::binary) << log;
+    const std::string before = bytes_of(b / "A.RND");
+
+    FileStation company_b(b);
+    EXPECT_THAT([&] { company_b.files.recover(); }, FailsWith(ErrorCode::damaged_file, "another company"));
+    EXPECT_EQ(bytes_of(b / "A.RND"), before);
 }
 
 TEST(Log, ReplayFollowsNoNameOutOfTheFolder) {
@@ -279,8 +479,7 @@ TEST(Log, ReplayFollowsNoNameOutOfTheFolder) {
          {LogEntry{.writes = {{absolute, 0, bytes}}}, LogEntry{.writes = {{relative, 0, bytes}}},
           LogEntry{.renames = {{relative, "A.RND"}}}, LogEntry{.renames = {{"A.RND", relative}}}}) {
         const TemporaryFolder folder;
-        std::string log(done_mark_size, '\0');
-        for (const std::byte byte : encode_entry(entry)) log += static_cast<char>(byte);
+        const std::string log = text_of(encode_head({})) + text_of(encode_entry(entry));
         folder.write(UpdateLog::name, log);
         folder.write("A.RND", "data");
 
