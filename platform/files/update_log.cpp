@@ -94,6 +94,7 @@ void UpdateLog::commit(LogEntry entry, const FileFinder& find) {
     join();
     const Turn turn(*this);
     check_still_named();
+    check_still_named(entry, find);
     entry.company = company_;
     Offset start = finish_pending();
     if (start >= large_log) {
@@ -168,6 +169,18 @@ void UpdateLog::check_still_named() const {
                                                    " was deleted or replaced while this station was at work, "
                                                    "so it saves nothing more. Stop every station, then start "
                                                    "them again.");
+    }
+}
+
+void UpdateLog::check_still_named(const LogEntry& entry, const FileFinder& find) const {
+    for (const auto& file : entry.files) {
+        // The work would go into a file that the folder no longer holds.
+        if (!folder_.still_has(find(file.name))) {
+            throw Fault(ErrorCode::file_not_found,
+                        std::string(file.name) +
+                            " was deleted or replaced while this station had it open, so this work is not "
+                            "saved. Start the station again and enter it anew.");
+        }
     }
 }
 

@@ -47,8 +47,8 @@ public:
     /// replayed onto a replacement, nor rename one that is half built.
     void empty_for_replacement();
 
-    /// Logs the entry, with the company's identity, and carries it out. After any fault but
-    /// `UnfinishedUpdate`, none of it happens.
+    /// Logs the entry, with the company's identity, and carries it out. A file of the entry that its name
+    /// no longer leads to is error 53. After any fault but `UnfinishedUpdate`, none of it happens.
     void commit(LogEntry entry, const FileFinder& find);
 
 private:
@@ -58,6 +58,7 @@ private:
     CompanyIdentity company_identity() const;
     bool left_by_earlier_build() const;
     void check_still_named() const;
+    void check_still_named(const LogEntry& entry, const FileFinder& find) const;
     std::optional<std::string> misfit(const LogEntry& entry,
                                       std::set<std::string, std::less<>>& checked) const;
     Offset end() const;

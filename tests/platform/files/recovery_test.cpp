@@ -393,12 +393,12 @@ TEST(Log, AnEarlierBuildsLogIsEmptiedWhenItsWorkIsDoneAndRefusedOtherwise) {
     }
 }
 
-TEST(Log, AStationWhoseLogIsDeletedSavesNothingMore) {
+TEST(Log, AStationWhoseLogOrDataFileIsDeletedOrReplacedSavesNothingMore) {
     namespace fs = std::filesystem;
     const struct {
         const char* file;
         bool replaced;
-    } cases[] = {{UpdateLog::name, false}};
+    } cases[] = {{UpdateLog::name, false}, {"A.RND", false}, {"A.RND", true}};
     for (const auto& [file, replaced] : cases) {
         SCOPED_TRACE(std::string(file) + (replaced ? " replaced" : " deleted"));
         Scene scene;
