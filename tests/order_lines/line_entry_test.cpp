@@ -1,5 +1,9 @@
 #include "tests/order_lines/line_entry_test.h"
 
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
 #include "records/customers/customer_type.h"
 #include "records/customers/sales_rep.h"
 #include "records/prices/price_break.h"
@@ -9,6 +13,60 @@ namespace torvanek::order_lines {
 namespace {
 
 struct LineEntry : LineEntryTest {};
+
+std::map<std::string, std::string> data_files(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        if (file.path().extension() != ".RND" || file.file_size() == 0) continue;
+        std::ostringstream bytes;
+        bytes << std::ifstream(file.path(), std::ios::binary).rdbuf();
+        files[file.path().filename()] = bytes.str();
+    }
+    return files;
+}
+
+TEST_F(LineEntry, ASaveKilledAtAnyChangeIsWholeOrNotThereAndABackupTakenThenStartsTheSame) {
+    company.hand_over(order);
+    station.files.empty_log();
+    const auto open = company.snapshot();
+    std::optional<std::map<std::string, std::string>> saved;
+    int left_open = 0, completed = 0;
+    bool killed = true;
+    // The first run is not killed, and shows what the save writes.
+    for (int changes = -1; killed; ++changes) {
+        SCOPED_TRACE(changes);
+        const TemporaryFolder books, backup;
+        std::filesystem::copy(folder.path(), books.path());
+        {
+            TestStation clerk(books.path());
+            clerk.shared = shared;
+            clerk.shared.data_directory = books.path();
+            clerk.terminal.play(line("BOLT", "10") + save);
+            if (changes >= 0) clerk.disk.die_after(changes);
+            try {
+                std::ignore = run_program(clerk.station, "OELN", OELN);
+            } catch (const Fault& fault) {
+                EXPECT_TRUE(clerk.disk.failure_reached()) << fault.what();
+            }
+            killed = changes < 0 || clerk.disk.failure_reached();
+        }
+        const std::string command = "cp -a " + books.path().string() + "/. " + backup.path().string();
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        TestStation restarted(books.path()), restored(backup.path());
+        restarted.station.files.recover();
+        restored.station.files.recover();
+
+        const auto files = data_files(books.path());
+        if (!saved) saved = files;
+        ASSERT_TRUE(files == open || files == *saved);
+        ++(files == open ? left_open : completed);
+        EXPECT_TRUE(data_files(backup.path()) == files);
+        EXPECT_THAT(audit(restored.station), testing::IsEmpty());
+    }
+    ASSERT_FALSE(*saved == open);
+    EXPECT_GT(left_open, 0);
+    EXPECT_GT(completed, 1);
+}
 
 TEST_F(LineEntry, SavesStockNonStockAndCommentLinesWithTheirTotals) {
     const Script script = {{"Order   1001", "BOLT\r"},
