@@ -40,11 +40,11 @@ public:
 
         product_.code = line.item_code;
         product_.description = line.description;
-        // What is credited comes off the item's quantities, as its amount comes off the item's value.
-        const double sign = header.is_credit_note() ? -1 : 1;
-        product_.ordered += sign * FNROUND(line.ordered_qty, 2);
-        product_.shipped += sign * FNROUND(line.shipped_qty, 2);
-        product_.quantity += sign * figures.quantity;
+        // The quantities count what moved either way, shipped or returned: a credit note's add to them, though
+        // its amount comes off the item's value.
+        product_.ordered += FNROUND(line.ordered_qty, 2);
+        product_.shipped += FNROUND(line.shipped_qty, 2);
+        product_.quantity += figures.quantity;
         product_.sums.add(figures.extension, figures.cost);
         product_.shown |= shown;
         totals_.add(figures.extension, figures.cost);

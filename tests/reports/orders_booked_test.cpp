@@ -109,7 +109,7 @@ TEST_F(OrdersBooked, DetailedByProduct) {
     const Row::Piece bolts = {1, "BOLT         - Carriage bolt                      Subtotal"};
     const Rows booked_body = {{order_by_product, booked_order, {128, "90.00"}},
                               {credit_by_product, booked_credit, {127, "-20.00"}},
-                              {bolts, {79, "8.00     9.00"}, {115, "70.00"}, {128, "70.00"}},
+                              {bolts, {78, "12.00    11.00"}, {115, "70.00"}, {128, "70.00"}},
                               ""};
     EXPECT_EQ(booked("PD"),
               page(heading(booked_title, "product code") +
@@ -121,7 +121,7 @@ TEST_F(OrdersBooked, DetailedByProduct) {
 
     const Rows margin_body = {{order_by_product, order_margin},
                               {credit_by_product, credit_margin},
-                              {bolts, {79, "8.00     70.00             48.00        22.00     31.4"}},
+                              {bolts, {78, "12.00     70.00             48.00        22.00     31.4"}},
                               ""};
     EXPECT_EQ(margins("PD"),
               page(heading(margin_title, "product code") +

@@ -207,12 +207,13 @@ TEST_F(ReportsOfAWeek, AgreeWithTheDocuments) {
                       " +Anchor Point Marina +840\\.00 +500\\.00 +340\\.00 +40\\.5\r\n"));
     EXPECT_THAT(margins, HasSubstr("  1006  Processed CN#5002 "));
 
-    // 3 tins sold and 2 credited, of which 1 came back: 1 ordered and 2 shipped, for 66.00 less 44.00.
+    // 3 tins sold and 2 credited, of which 1 came back. The quantities count what moved either way, 5 ordered
+    // and 4 shipped or returned, and the value is 66.00 less 44.00.
     const std::string by_product = report("3", enter(10) + "PD\r");
     EXPECT_THAT(by_product, ContainsRegex("VARNISH +1006 +Processed CN#5002 "));
     EXPECT_THAT(
         by_product,
-        ContainsRegex("VARNISH +- Spar varnish, 1 litre +Subtotal +1\\.00 +2\\.00 +22\\.00 +22\\.00\r\n"));
+        ContainsRegex("VARNISH +- Spar varnish, 1 litre +Subtotal +5\\.00 +4\\.00 +22\\.00 +22\\.00\r\n"));
 
     // The sheet is the bill-to's, with its own name over its address.
     EXPECT_THAT(report("7", enter(4) + "2\r\r", "specify"),
