@@ -26,7 +26,8 @@ double markup_percent(const DocumentLine& line, bool credit_note);
 /// The unit cost while a quantity is entered: a newer layer without a quantity or a cost does not count.
 double entered_cost(const CostLayers& layers, double quantity);
 
-/// The unit cost that is saved with the line: the item's, or the line's own where the item has none.
+/// The unit cost that is saved with the line: the item's, or the line's own where the item has none. Posting
+/// (`posted_unit_cost`) and the margin report (`booked_line`) fall back to the line's cost in the same way.
 double stored_cost(const ItemLine& sold, bool credit_note);
 
 /// The parts of a line's amount that are taxed.

@@ -4,7 +4,8 @@
 
 namespace torvanek::posting {
 
-/// The unit cost at which a line is posted: that of the item's layers, or the line's own when they have none.
+/// The unit cost at which a line is posted: that of the item's layers, or the line's own when they have none,
+/// as line entry saved it (`stored_cost`).
 double posted_unit_cost(const Sale& sale, const DocumentLine& line, const Item& item);
 
 /// The cost of what a line ships, to the cent, at its `unit_cost`. `shipped` is in the line's units.
