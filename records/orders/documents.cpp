@@ -8,7 +8,17 @@
 namespace torvanek {
 
 DocumentLines live_lines(const IVBODY& ivbody, const DocumentHeader& header, Caller caller) {
-    return live_chain(ivbody, header.first_line_record, &DocumentLine::next_line_record, caller);
+    auto chain = ivbody.chain(header.first_line_record, &DocumentLine::next_line_record, caller);
+    const RightText<6> number = header.number();
+    for (const auto& [record, line] : chain) {
+        if (!line.is_free() && line.document_number != number) {
+            ivbody.damaged("the lines of document " + number.trimmed() + " lead into those of document " +
+                               line.document_number.trimmed() + ", at record " + std::to_string(record),
+                           caller);
+        }
+    }
+    std::erase_if(chain, [](const Numbered<DocumentLine>& link) { return link.fields.is_free(); });
+    return chain;
 }
 
 void append_lines(const IVBODY& ivbody, DocumentHeader& header, const std::vector<DocumentLine>& lines) {

@@ -13,7 +13,8 @@ namespace torvanek {
 using Document = Numbered<DocumentHeader>;
 using DocumentLines = std::vector<Numbered<DocumentLine>>;
 
-/// The lines of a document in their order, without the free records.
+/// The lines of a document in their order, without the free records. A chain that enters a line of another
+/// document is error 63, so that nothing of either is posted, printed or copied twice.
 DocumentLines live_lines(const IVBODY& ivbody, const DocumentHeader& header,
                          Caller caller = Caller::current());
 

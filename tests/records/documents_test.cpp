@@ -33,10 +33,27 @@ TEST_F(Documents, EachCustomerHasItsOwnChain) {
 
 TEST_F(Documents, LinesGoOnBehindAFreeRecord) {
     DocumentHeader header = order;
-    append_lines(ivbody, header, {{.item_code = "BOLT"}, {.item_code = "*@*@*@*@*@*@"}});
-    append_lines(ivbody, header, {{.item_code = "NON"}});
+    append_lines(ivbody, header,
+                 {{.document_number = "7", .item_code = "BOLT"}, {.item_code = "*@*@*@*@*@*@"}});
+    append_lines(ivbody, header, {{.document_number = "7", .item_code = "NON"}});
     EXPECT_THAT(live_lines(ivbody, header), ElementsAre(at(2), at(4)));
     EXPECT_EQ(ivbody.read_as<Long>(1), 3);
+}
+
+TEST_F(Documents, AChainThatEntersTheLinesOfAnotherDocumentIsError63) {
+    DocumentHeader header = order;
+    DocumentHeader next = order;
+    next.order_number = "8";
+    append_lines(ivbody, header, {{.document_number = "7", .item_code = "BOLT"}});
+    append_lines(ivbody, next, {{.document_number = "8", .item_code = "NUT"}});
+    ivbody.write(2, {.document_number = "7", .item_code = "BOLT", .next_line_record = 3});
+    EXPECT_THAT([&] { live_lines(ivbody, header); },
+                testing::Throws<Fault>(testing::AllOf(
+                    testing::Field(&Fault::code, ErrorCode::damaged_file),
+                    testing::Property(&Fault::what,
+                                      testing::HasSubstr("IVBODY.RND is damaged: the lines of document "
+                                                         "7 lead into those of document 8, at record 3.")))));
+    EXPECT_THAT(live_lines(ivbody, next), ElementsAre(at(3)));
 }
 
 TEST_F(Documents, OnlyTheSameOpenDocumentIsReread) {
@@ -57,7 +74,9 @@ TEST_F(Documents, OnlyTheSameOpenDocumentIsReread) {
 
 TEST_F(Documents, ASaveFindsWhatWasReadOrNothing) {
     DocumentHeader header = order;
-    append_lines(ivbody, header, {{.item_code = "BOLT"}, {.item_code = "NUT"}});
+    append_lines(
+        ivbody, header,
+        {{.document_number = "7", .item_code = "BOLT"}, {.document_number = "7", .item_code = "NUT"}});
     const Document opened{ivtop.append(header), header};
     const DocumentLines lines = live_lines(ivbody, header);
 
@@ -87,7 +106,7 @@ TEST_F(Documents, ASaveFindsWhatWasReadOrNothing) {
     EXPECT_FALSE(lines_unchanged_after([](auto& l) { l.mark_free(); }));
     EXPECT_FALSE(lines_unchanged_after([](auto& l) { l.shipped_qty = 1; }));
     lines_unchanged_after([](auto&) {});
-    append_lines(ivbody, header, {{.item_code = "NON"}});
+    append_lines(ivbody, header, {{.document_number = "7", .item_code = "NON"}});
     EXPECT_FALSE(lines_unchanged(ivbody, header, lines));
 }
 

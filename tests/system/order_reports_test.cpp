@@ -26,7 +26,8 @@ struct OrderReportsFromTheMenu : SampleTest {
                                      .order_date = today,
                                      .ship_date = today,
                                      .invoice_date = today};
-            append_lines(ivbody, header, {{.item_code = "IMPELLER", .ordered_qty = 1}});
+            append_lines(ivbody, header,
+                         {{.document_number = header.number(), .item_code = "IMPELLER", .ordered_qty = 1}});
             ivtop.append(header);
         }
         arprof.append(

@@ -57,7 +57,7 @@ void check_line_chains(Station& station, Findings& findings) {
     ChainCensus census(findings, ivbody, &DocumentLine::next_line_record);
     for (const auto& [owner, header] : IVTOP(station).all()) {
         for (const auto& [record, line] : census.walk(header.first_line_record)) {
-            if (header.is_open() && !line.is_free() && line.document_number != header.number())
+            if (!line.is_free() && line.document_number != header.number())
                 findings.add(ivbody, record, in_chain_of(header.number()));
         }
     }
