@@ -21,6 +21,10 @@ struct CountHeader {
     Reserved<Length - sizeof(Count)> reserved;
 };
 
+/// What the count of a file covers: every record that it holds, in a file that grows only at its end, or the
+/// records in use, in a file whose count falls back when its table is written anew.
+enum class Counted { all_records, records_in_use };
+
 /// A file whose record 1, a `Header`, begins with the `record_count` of the data records behind it, freed
 /// ones included. Data records are numbered as the links number them: from 2.
 template <RecordLayout Record, RecordLayout Header = CountHeader<Integer, sizeof(Record)>>
@@ -31,7 +35,8 @@ public:
     /// The last record's number must still fit a link as wide as the count.
     static constexpr int capacity = std::numeric_limits<decltype(Header{}.record_count.value())>::max() - 1;
 
-    explicit CountedFile(const RecordFile& file) : RecordFile(file) {}
+    explicit CountedFile(const RecordFile& file, Counted counted = Counted::records_in_use)
+        : RecordFile(file), counted_(counted) {}
 
     /// A new header when the file is empty.
     Header header(Caller caller = Caller::current()) const {
@@ -41,11 +46,12 @@ public:
         write_as(1, header, caller);
     }
 
-    /// A count that the file cannot hold is error 63.
+    /// A count that the file cannot hold, or whose last record is cut short, is error 63.
     int count(Caller caller = Caller::current()) const {
         const int count = read_as<decltype(Header::record_count)>(1, caller);
         if (count < 0 || count > capacity || (count > 0 && !holds(count + 1, caller)))
             damaged("its record count is impossible", caller);
+        if (count > 0 && !holds_whole(count + 1, caller)) damaged("its last record is cut short", caller);
         return count;
     }
 
@@ -59,9 +65,13 @@ public:
         write_as(record, fields, caller);
     }
 
-    /// Adds a record at the end and counts it. Throws `FileFull`.
+    /// Adds a record at the end and counts it. Throws `FileFull`. In a file whose count covers all its
+    /// records, a whole record behind the last one counted is error 63: the new record would take its place.
+    /// The space that a commit sets aside lies beyond the file's length, and holds no record.
     RecordNumber append(const Record& fields, Caller caller = Caller::current()) const {
         const int before = count(caller);
+        if (counted_ == Counted::all_records && holds_whole(before + 2, caller))
+            damaged("its record count leaves out records that follow it", caller);
         if (before >= capacity) throw FileFull(name(), caller);
         Header first = header(caller);
         first.record_count = before + 1;
@@ -106,13 +116,14 @@ private:
     static constexpr int most_read_ahead = 16;
 
     /// A chain that has gone on to the next record in the file, as the lines of a document mostly do, is read
-    /// on in one call. Only records that the file holds are read ahead, so that none of them reads as zeros.
+    /// on in one call. Only whole records that the file holds are read ahead, so that none of them reads as
+    /// zeros.
     Record chain_record(RecordNumber record, RecordNumber before, ReadAhead& ahead, Caller caller) const {
         check_link(record, caller);
         if (const Record* read_already = ahead.find(record)) return *read_already;
         if (record != before + 1) return read_as<Record>(record, caller);
         int count = 1;
-        while (count < most_read_ahead && holds(record + count, caller)) ++count;
+        while (count < most_read_ahead && holds_whole(record + count, caller)) ++count;
         ahead.first = record;
         ahead.records.resize(count);
         read_bytes(record, std::as_writable_bytes(std::span(ahead.records)), caller);
@@ -140,10 +151,13 @@ private:
     };
 
     void check_link(RecordNumber record, Caller caller) const {
-        if (record < 2 || !holds(record, caller)) {
-            damaged("a link leads to record " + std::to_string(record) + ", which it does not hold", caller);
-        }
+        if (record >= 2 && holds_whole(record, caller)) return;
+        if (record >= 2 && holds(record, caller))
+            damaged("record " + std::to_string(record) + " is cut short", caller);
+        damaged("a link leads to record " + std::to_string(record) + ", which it does not hold", caller);
     }
+
+    Counted counted_;
 };
 
 }  // namespace torvanek

@@ -37,6 +37,12 @@ bool RecordFile::holds(RecordNumber record, Caller caller) const {
                         [&] { return file_->reaches(place_of(record, record_length_, name()).start + 1); });
 }
 
+bool RecordFile::holds_whole(RecordNumber record, Caller caller) const {
+    if (record < 1) return false;
+    return on_behalf_of(caller,
+                        [&] { return file_->reaches(place_of(record, record_length_, name()).end()); });
+}
+
 void RecordFile::read_bytes(RecordNumber record, std::span<std::byte> bytes, Caller caller) const {
     on_behalf_of(caller, [&] { file_->read(place_of(record, record_length_, name()).start, bytes); });
 }

@@ -40,6 +40,8 @@ public:
 
     /// Whether the file reaches that record. Cheaper than `length`: an open file never shrinks.
     bool holds(RecordNumber record, Caller caller = Caller::current()) const;
+    /// The same for the whole of the record: a file cut short in its middle does not hold it.
+    bool holds_whole(RecordNumber record, Caller caller = Caller::current()) const;
 
     /// Never waits for a lock. Bytes past the end read as zero; a record below 1 is error 63.
     void read_bytes(RecordNumber record, std::span<std::byte> bytes, Caller caller = Caller::current()) const;

@@ -167,7 +167,8 @@ static_assert(sizeof(DocumentHeader) == 780);
 struct IVTOP : CountedFile<DocumentHeader> {
     explicit IVTOP(Station& station, Caller caller = Caller::current())
         : CountedFile(
-              open_data_file(station, "IVTOP", sizeof(DocumentHeader), other_files_refer_to_it, caller)) {}
+              open_data_file(station, "IVTOP", sizeof(DocumentHeader), other_files_refer_to_it, caller),
+              Counted::all_records) {}
 };
 
 }  // namespace torvanek

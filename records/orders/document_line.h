@@ -64,7 +64,8 @@ static_assert(sizeof(DocumentLine) == 170);
 struct IVBODY : CountedFile<DocumentLine, CountHeader<Long, sizeof(DocumentLine)>> {
     explicit IVBODY(Station& station, Caller caller = Caller::current())
         : CountedFile(
-              open_data_file(station, "IVBODY", sizeof(DocumentLine), other_files_refer_to_it, caller)) {}
+              open_data_file(station, "IVBODY", sizeof(DocumentLine), other_files_refer_to_it, caller),
+              Counted::all_records) {}
 };
 
 /// `quantity` of the line's units in stock units: times the conversion factor when the line has one, else

@@ -54,8 +54,8 @@ static_assert(sizeof(Receivable) == 103);
 
 struct ARBKET : CountedFile<Receivable> {
     explicit ARBKET(Station& station, Caller caller = Caller::current())
-        : CountedFile(
-              open_data_file(station, "ARBKET", sizeof(Receivable), other_files_refer_to_it, caller)) {}
+        : CountedFile(open_data_file(station, "ARBKET", sizeof(Receivable), other_files_refer_to_it, caller),
+                      Counted::all_records) {}
 };
 
 }  // namespace torvanek

@@ -45,7 +45,8 @@ static_assert(sizeof(InventoryTransaction) == 200);
 struct INBKET : CountedFile<InventoryTransaction, CountHeader<Long, sizeof(InventoryTransaction)>> {
     explicit INBKET(Station& station, Caller caller = Caller::current())
         : CountedFile(open_data_file(station, "INBKET", sizeof(InventoryTransaction), other_files_refer_to_it,
-                                     caller)) {}
+                                     caller),
+                      Counted::all_records) {}
 };
 
 }  // namespace torvanek

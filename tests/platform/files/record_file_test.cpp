@@ -198,6 +198,49 @@ TEST_F(RecordFiles, ImpossibleCountsAreError63) {
     }
 }
 
+TEST_F(RecordFiles, ACountThatLeavesOutRecordsOrEndsInAPieceOfOneIsError63) {
+    const auto whole_file_counted = [&] {
+        return CountedFile<Note>(station.files.open("A.RND", sizeof(Note)), Counted::all_records);
+    };
+    const auto add = [&](const CountedFile<Note>& file) {
+        Update update(station.files, {file});
+        file.append({"three"});
+        update.commit();
+    };
+    const std::string one = "one   \3\0"s;
+    const std::string two = "two   \0\0"s;
+    struct Case {
+        std::string bytes;
+        std::string sentence;
+    };
+    for (const auto& [bytes, sentence] :
+         {Case{"\2\0      "s + one + two.substr(0, 5), "A.RND is damaged: its last record is cut short."},
+          Case{"\1\0      "s + one + two,
+               "A.RND is damaged: its record count leaves out records that follow it."}}) {
+        folder.write("A.RND", bytes);
+        EXPECT_THAT([&] { add(whole_file_counted()); }, FailsWith(ErrorCode::damaged_file, sentence));
+        EXPECT_EQ(folder.read("A.RND"), bytes);
+        station.files.close_all();
+    }
+    // A link into a record that the file holds only a piece of.
+    folder.write("A.RND", "\1\0      "s + one + two.substr(0, 5));
+    EXPECT_THAT([&] { whole_file_counted().chain(2, &Note::next); },
+                FailsWith(ErrorCode::damaged_file, "A.RND is damaged: record 3 is cut short."));
+    station.files.close_all();
+
+    // The records of a table written anew lie behind its count until it grows over them again.
+    folder.write("A.RND", "\1\0      "s + one + two);
+    add(station.open("A.RND"));
+    EXPECT_EQ(station.texts("A.RND"), "one three");
+    station.files.close_all();
+
+    // A commit sets space aside behind the last record, and that space holds no record.
+    folder.write("A.RND", ""s);
+    for (int added = 1; added <= 3; ++added) add(whole_file_counted());
+    EXPECT_EQ(station.texts("A.RND"), "three three three");
+    EXPECT_EQ(whole_file_counted().length(), 4);
+}
+
 TEST_F(RecordFiles, WorkFilesTakeTheNextFreeNameAndLeaveNothing) {
     const auto name = [](int attempt) { return std::to_string(attempt) + ".TMP"; };
     {
