@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,10 +22,42 @@ inline constexpr std::string_view other_files_refer_to_it = "other files refer t
 RecordFile open_data_file(Station& station, std::string_view name, int record_length,
                           std::string_view why_needed, Caller caller = Caller::current());
 
-/// Opens `name`.RND, creating it empty when it is missing: the file of a period or a year, which nothing
-/// refers to before its first record.
+/// For a file that founding fills and that other records rely on: once `relied_on()` finds such records, the
+/// file cut to nothing is error 63, as a missing one is error 53. "<name> is damaged: it is empty, but
+/// <reliance>."
+template <class ReliedOn>
+void check_not_emptied(const RecordFile& file, std::string_view reliance, ReliedOn relied_on,
+                       Caller caller = Caller::current()) {
+    if (file.empty(caller) && relied_on()) file.damaged("it is empty, but " + std::string(reliance), caller);
+}
+
+/// Whether `name`.RND, opened as a `File`, is there and counts records. A missing file is not opened.
+template <class File>
+bool counts_records(Station& station, std::string_view name, Caller caller = Caller::current()) {
+    return station.files.exists(FNRNDPATH(station.shared, name)) && File(station, caller).count(caller) > 0;
+}
+
+/// Opens `name`.RND, creating it empty when it is missing: the file of a period that nothing can refer to.
 RecordFile open_or_create_data_file(Station& station, std::string_view name, int record_length,
                                     Caller caller = Caller::current());
+
+/// Opens `name`.RND, the file of a period or a year. Once `referred_to()` finds records that lead into it,
+/// its absence is error 53: a file made anew would give their links to other records. Before that a missing
+/// one is made empty, unless the opener only reads it: then there is nothing to open.
+template <class ReferredTo>
+std::optional<RecordFile> open_period_file(Station& station, std::string_view name, int record_length,
+                                           ReferredTo referred_to, bool made_when_missing = true,
+                                           Caller caller = Caller::current());
+
+template <class ReferredTo>
+std::optional<RecordFile> open_period_file(Station& station, std::string_view name, int record_length,
+                                           ReferredTo referred_to, bool made_when_missing, Caller caller) {
+    const std::string path = FNRNDPATH(station.shared, name);
+    if (station.files.exists(path) || referred_to())
+        return station.files.open_existing(path, record_length, other_files_refer_to_it, caller);
+    if (!made_when_missing) return std::nullopt;
+    return station.files.open(path, record_length, caller);
+}
 
 /// Creates each missing `name`.RND of the data directory, empty. Founding a company does this.
 void create_data_files(Station& station, const std::vector<std::string_view>& names,

@@ -50,13 +50,15 @@ struct LedgerCounters {
     Reserved<122> reserved;
 };
 
-/// The ledger entries of one period, 1 to 36.
+/// The `source_code` of the entries that order entry writes.
+inline constexpr std::string_view order_entry_source = "IV";
+
+/// The ledger entries of one period, 1 to 36. The budget slots lead into them, so once one does the file is
+/// there.
 class GLBKET : public CountedFile<LedgerEntry, LedgerCounters> {
 public:
-    GLBKET(Station& station, int period, Caller caller = Caller::current())
-        : CountedFile(
-              open_or_create_data_file(station, "GLBKET" + two_digits(period), sizeof(LedgerEntry), caller)),
-          period_(period) {}
+    /// Makes the file of a period that has none yet.
+    GLBKET(Station& station, int period, Caller caller = Caller::current());
 
     int period() const { return period_; }
 

@@ -13,7 +13,7 @@ Single& journal_counter(LedgerCounters& counters, Journal journal) {
 
 LedgerEntry common_fields(const PostingSource& source, LedgerCounters counters) {
     return {.entry_type = order_entry_type,
-            .source_code = "IV",
+            .source_code = order_entry_source,
             .entry_date = source.date,
             .entry_number = counters.entry_counter + 1,
             .customer_code = source.customer_code,

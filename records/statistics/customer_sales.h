@@ -30,10 +30,10 @@ struct CustomerSales {
 };
 static_assert(sizeof(CustomerSales) == 220);
 
+/// The customers' sales in the fiscal year of that code. Once a customer leads to its record the file is
+/// there; the file of a year that no customer leads into yet is made.
 struct ARSALE : CountedFile<CustomerSales> {
-    ARSALE(Station& station, std::string_view year_code, Caller caller = Caller::current())
-        : CountedFile(open_or_create_data_file(station, "ARSALE" + std::string(year_code),
-                                               sizeof(CustomerSales), caller)) {}
+    ARSALE(Station& station, std::string_view year_code, Caller caller = Caller::current());
 };
 
 }  // namespace torvanek

@@ -38,6 +38,18 @@ struct IVDUTY : CountedFile<DutyRebate> {
     IVDUTY(Station& station, int period, Caller caller = Caller::current())
         : CountedFile(
               open_or_create_data_file(station, "IVDUTY" + two_digits(period), sizeof(DutyRebate), caller)) {}
+
+    /// For a reader: nothing for a period that has no file, and none is made.
+    static std::optional<IVDUTY> if_on_file(Station& station, int period, Caller caller = Caller::current()) {
+        const auto nothing_refers = [] { return false; };
+        auto file = open_period_file(station, "IVDUTY" + two_digits(period), sizeof(DutyRebate),
+                                     nothing_refers, false, caller);
+        if (!file) return std::nullopt;
+        return IVDUTY(*file);
+    }
+
+private:
+    explicit IVDUTY(const RecordFile& file) : CountedFile(file) {}
 };
 
 }  // namespace torvanek

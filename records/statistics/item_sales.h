@@ -29,10 +29,10 @@ struct ItemSales {
 };
 static_assert(sizeof(ItemSales) == 400);
 
+/// The items' sales in the fiscal year of that code. Once an item leads to its record the file is there; the
+/// file of a year that no item leads into yet is made.
 struct INSALE : CountedFile<ItemSales> {
-    INSALE(Station& station, std::string_view year_code, Caller caller = Caller::current())
-        : CountedFile(open_or_create_data_file(station, "INSALE" + std::string(year_code), sizeof(ItemSales),
-                                               caller)) {}
+    INSALE(Station& station, std::string_view year_code, Caller caller = Caller::current());
 };
 
 }  // namespace torvanek

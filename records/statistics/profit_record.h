@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "library/common/paths.h"
 #include "platform/files/counted_file.h"
 
@@ -26,11 +28,17 @@ struct ProfitRecord {
 };
 static_assert(sizeof(ProfitRecord) == 106);
 
-/// The documents posted in one period, 1 to 36.
+/// The documents posted in one period, 1 to 36. Each posting of an invoice or credit note writes its
+/// record here and its entries to the period's `GLBKET`, so once those entries are there the file is too.
 struct ARPROF : CountedFile<ProfitRecord> {
-    ARPROF(Station& station, int period, Caller caller = Caller::current())
-        : CountedFile(open_or_create_data_file(station, "ARPROF" + two_digits(period), sizeof(ProfitRecord),
-                                               caller)) {}
+    /// Makes the file of a period that has none yet.
+    ARPROF(Station& station, int period, Caller caller = Caller::current());
+
+    /// For a reader: nothing for a period that has no file yet, and none is made.
+    static std::optional<ARPROF> if_on_file(Station& station, int period, Caller caller = Caller::current());
+
+private:
+    explicit ARPROF(const RecordFile& file) : CountedFile(file, Counted::all_records) {}
 };
 
 }  // namespace torvanek

@@ -34,7 +34,9 @@ void select_invoices(Station& station, const SheetSelection& selection, SortedKe
     };
     station.screen.print({reading_row, 22}, "Reading records [     ] [        ].");
     for (int period = period_of(selection.dates.first); period <= period_of(selection.dates.last); ++period) {
-        for (const auto& [record, invoice] : ARPROF(station, period).all()) {
+        const auto arprof = ARPROF::if_on_file(station, period);
+        if (!arprof) continue;
+        for (const auto& [record, invoice] : arprof->all()) {
             if (!selection.admits(invoice)) continue;
             keys.add(selection.group + ("  " + invoice.bill_to_code.str()) + two_digits(period), record);
             station.screen.print({reading_row, 39}, picture("#####", keys.run_count()));

@@ -82,6 +82,9 @@ TEST_F(ReferenceSheets, SeveralRunsCountEveryInvoiceOnceEvenUpToADateBeyondTheLa
     const std::string job = sheets("991231");
     EXPECT_EQ(lines_with(job, "March      $").size(), 2U);
     EXPECT_THAT(job, testing::ContainsRegex("2000\\.00.* 500\\.00.* 2500 invoices: +\\$   2500\\.00"));
+    // The periods that have no file yet are read as empty, and none is made for them.
+    for (int period = 1; period <= last_period; ++period)
+        EXPECT_EQ(folder.has("ARPROF" + two_digits(period) + ".RND"), period == 3) << period;
 }
 
 TEST(SalesRepGroup, ComesFromTheBeginningOfTheCode) {

@@ -54,7 +54,9 @@ private:
         const int last = fiscal_period(station_.shared, dates_.last);
         for (int period = fiscal_period(station_.shared, dates_.first); period <= last && !cancelled();
              ++period) {
-            for (const auto& [record, rebate] : IVDUTY(station_, period).all()) {
+            const auto ivduty = IVDUTY::if_on_file(station_, period);
+            if (!ivduty) continue;
+            for (const auto& [record, rebate] : ivduty->all()) {
                 if (!is_selected(rebate)) continue;
                 show(rebate);
                 entries.push_back({rebate.supplier_code, rebate.invoice_number, period, record});
