@@ -42,13 +42,16 @@ LedgerResult post_ledger(const Posting& posting, LedgerPosting& ledger,
     posting.progress.begin(Pass::ledger);
 
     LedgerResult result;
-    const auto leave_out = [&](const std::string& why) {
-        if (result.left_out.empty()) result.left_out = why;
-    };
+    double debits_left_out = 0;
     for (const DistributionLine& line : lines) {
         const AccountKey& key = line.key;
         const std::string number = key.account_number.trimmed();
         posting.progress.account_reached(key.account_number);
+        const double amount = posting.sale.with_sign(FNROUND(line.amount, books.rules.amount_decimals));
+        const auto leave_out = [&](const std::string& why) {
+            if (result.left_out.empty()) result.left_out = why;
+            if (amount > 0) add_cents(debits_left_out, cents(amount));
+        };
         const auto& account = books.account(key.account_number);
         if (!account) {
             leave_out("account " + number + " is not on file");
@@ -63,16 +66,17 @@ LedgerResult post_ledger(const Posting& posting, LedgerPosting& ledger,
             continue;
         }
 
-        const double amount = posting.sale.with_sign(FNROUND(line.amount, books.rules.amount_decimals));
         ledger.post(account->fields, *slot, amount,
                     marked(description_of(posting, &line == lines.data()), key, *slot));
         // Rounding the sum instead would make a cent of two half cents that cancel each other.
         add_cents(result.balance, cents(amount));
     }
-    if (ledger.posted_any()) {
-        for (const RecordNumber record : items)
-            name_entry_number(books.arbket, record, ledger.entry_number());
+    // With no entry at all, the books would hold the receivables side of the posting alone.
+    if (!ledger.posted_any()) {
+        result.balance = debits_left_out;
+        return result;
     }
+    for (const RecordNumber record : items) name_entry_number(books.arbket, record, ledger.entry_number());
     return result;
 }
 

@@ -42,7 +42,8 @@ void post_profit(const Posting& posting);
 void post_inventory(const Posting& posting, float entry_number);
 
 struct LedgerResult {
-    /// The debits less the credits that were entered.
+    /// The debits less the credits that were entered; when no line reached an account at all, the debits
+    /// that were left out.
     double balance = 0;
     /// Why the first line that was left out could not be entered; empty when every line was.
     std::string left_out;

@@ -85,16 +85,8 @@ struct CustomerControl {
 
 struct ARCUSTS : CountedFile<Customer, CustomerControl> {
     explicit ARCUSTS(Station& station, Caller caller = Caller::current())
-        : CountedFile(open_data_file(station, "ARCUSTS", sizeof(Customer), other_files_refer_to_it, caller)) {
-    }
-};
-
-/// The sorted customer index, which the receivables module keeps.
-struct ARINDEX : IndexFile {
-    explicit ARINDEX(Station& station, Caller caller = Caller::current())
-        : IndexFile(open_data_file(station, "ARINDEX", customer_code_width + sizeof(Integer),
-                                   "it indexes ARCUSTS", caller),
-                    customer_code_width) {}
+        : CountedFile(open_data_file(station, "ARCUSTS", sizeof(Customer), other_files_refer_to_it, caller),
+                      Counted::all_records) {}
 };
 
 /// The customers added since, in the order of their adding.
@@ -103,6 +95,23 @@ struct AROVER : IndexFile {
         : IndexFile(open_data_file(station, "AROVER", customer_code_width + sizeof(Integer),
                                    "it indexes ARCUSTS", caller),
                     customer_code_width) {}
+};
+
+/// The sorted customer index, which the receivables module keeps. Only the customers that order entry adds
+/// are in the overflow index alone.
+struct ARINDEX : IndexFile {
+    explicit ARINDEX(Station& station, Caller caller = Caller::current())
+        : IndexFile(open_data_file(station, "ARINDEX", customer_code_width + sizeof(Integer),
+                                   "it indexes ARCUSTS", caller),
+                    customer_code_width) {
+        check_not_emptied(
+            *this, "the company has customers that only it can find",
+            [&] {
+                return counts_records<ARCUSTS>(station, "ARCUSTS", caller) &&
+                       ARCUSTS(station, caller).count(caller) > AROVER(station, caller).count(caller);
+            },
+            caller);
+    }
 };
 
 }  // namespace torvanek

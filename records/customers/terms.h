@@ -19,9 +19,9 @@ struct Terms {
 };
 static_assert(sizeof(Terms) == 22);
 
+/// Founding writes its record 1 even when it has no terms.
 struct ARTERM : CountedFile<Terms> {
-    explicit ARTERM(Station& station, Caller caller = Caller::current())
-        : CountedFile(open_data_file(station, "ARTERM", sizeof(Terms), other_files_refer_to_it, caller)) {}
+    explicit ARTERM(Station& station, Caller caller = Caller::current());
 };
 
 /// Nothing for 0, and for a number that is not on file.

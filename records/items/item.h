@@ -127,7 +127,11 @@ inline constexpr int item_index_length = item_code_width + location_width + size
 struct INDEX : IndexFile {
     explicit INDEX(Station& station, Caller caller = Caller::current())
         : IndexFile(open_data_file(station, "INDEX", item_index_length, "it indexes INVENTOR", caller),
-                    item_code_width) {}
+                    item_code_width) {
+        check_not_emptied(
+            *this, "the company has items",
+            [&] { return counts_records<INVENTOR>(station, "INVENTOR", caller); }, caller);
+    }
 };
 
 /// The items added since, in no order. Only special pricing reads it.

@@ -55,7 +55,11 @@ struct GLINDEX : IndexFile {
     explicit GLINDEX(Station& station, Caller caller = Caller::current())
         : IndexFile(open_data_file(station, "GLINDEX", account_number_width + sizeof(Integer),
                                    "it indexes GLACCTS", caller),
-                    account_number_width) {}
+                    account_number_width) {
+        check_not_emptied(
+            *this, "the company has accounts",
+            [&] { return counts_records<GLACCTS>(station, "GLACCTS", caller); }, caller);
+    }
 };
 
 std::optional<Numbered<Account>> find_account(const GLINDEX& glindex, const GLACCTS& glaccts,

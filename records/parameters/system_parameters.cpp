@@ -1,6 +1,8 @@
 #include "records/parameters/system_parameters.h"
 
 #include "platform/files/counted_file.h"
+#include "records/customers/customer.h"
+#include "records/orders/document_header.h"
 
 namespace torvanek {
 namespace {
@@ -29,6 +31,18 @@ Record as_found_or_new(const SYSPARAM& sysparam, RecordNumber record) {
 }
 
 }  // namespace
+
+SYSPARAM::SYSPARAM(Station& station, Caller caller)
+    : RecordFile(
+          open_data_file(station, "SYSPARAM", sizeof(DivisionRecord), other_files_refer_to_it, caller)) {
+    check_not_emptied(
+        *this, "the company has customers or documents",
+        [&] {
+            return counts_records<ARCUSTS>(station, "ARCUSTS", caller) ||
+                   counts_records<IVTOP>(station, "IVTOP", caller);
+        },
+        caller);
+}
 
 void load_division_table(Station& station, Caller caller) {
     const SYSPARAM sysparam(station, caller);

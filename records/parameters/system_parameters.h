@@ -8,18 +8,17 @@
 
 namespace torvanek {
 
-/// The settings of the suite. Each record has a fixed number and a layout of its own.
+/// The settings of the suite. Each record has a fixed number and a layout of its own. Founding writes them,
+/// so the file is empty only in a company that has neither customers nor documents.
 struct SYSPARAM : RecordFile {
-    explicit SYSPARAM(Station& station, Caller caller = Caller::current())
-        : RecordFile(
-              open_data_file(station, "SYSPARAM", sizeof(DivisionRecord), other_files_refer_to_it, caller)) {}
+    explicit SYSPARAM(Station& station, Caller caller = Caller::current());
 };
 
 /// How many pairs of division and profit centre a company can have.
 inline constexpr int most_divisions = 34;
 
-/// Fills the shared block's `division_records`. An empty file leaves the table as it arrived; one that counts
-/// more than `most_divisions` is error 63.
+/// Fills the shared block's `division_records`. An empty file, which only a company without customers or
+/// documents has, leaves the table as it arrived; one that counts more than `most_divisions` is error 63.
 void load_division_table(Station& station, Caller caller = Caller::current());
 
 /// Inside an update that holds `SYSPARAM`.

@@ -32,12 +32,16 @@ void write_parameters(Station& station, const MasterFiles& files) {
     fill(ARINVNUM(station), files.invoice_series, files.invoicing_options);
 }
 
+// Each index is opened while it and its master file are still empty: once the master file holds records,
+// an empty index is damage.
+
 void write_customers(Station& station, const MasterFiles& files) {
+    const ARINDEX arindex(station);
     fill(ARTERM(station), files.terms);
     fill(ARTYPE(station), files.types);
     fill(ARSALREP(station), files.sales_reps);
     fill(ARCUSTS(station), files.customers, files.customer_control);
-    fill(ARINDEX(station), files.customer_index);
+    fill(arindex, files.customer_index);
     fill(IVSPCUST(station), files.special_prices);
     // Order entry asks about jobs whenever this file is not empty.
     if (!files.jobs.rows.empty()) fill(JCMASTER(station), files.jobs);
@@ -45,15 +49,17 @@ void write_customers(Station& station, const MasterFiles& files) {
 }
 
 void write_inventory(Station& station, const MasterFiles& files) {
+    const INDEX index(station);
     fill(INPRLINE(station), files.product_lines);
     fill(INVENTOR(station), files.items, files.inventory_control);
-    fill(INDEX(station), files.item_index);
+    fill(index, files.item_index);
     fill(INSERIAL(station), files.serials);
     fill(IVSPITEM(station), files.price_breaks);
 }
 
 void write_ledger(Station& station, const MasterFiles& files) {
     const GLACCTS glaccts(station);
+    const GLINDEX glindex(station);
     const GLBUDGET glbudget(station);
     for (Account account : files.accounts.rows) {
         std::size_t slot = 0;
@@ -63,7 +69,7 @@ void write_ledger(Station& station, const MasterFiles& files) {
         }
         glaccts.append(account);
     }
-    fill(GLINDEX(station), files.account_index);
+    fill(glindex, files.account_index);
     write_special_accounts(GLSPACCT(station), files.special_accounts);
 }
 

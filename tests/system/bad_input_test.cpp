@@ -11,17 +11,21 @@
 #include <random>
 #include <set>
 
+#include "library/dates/fiscal_periods.h"
 #include "platform/signals.h"
 #include "records/customers/customer_files.h"
 #include "records/items/item_files.h"
 #include "records/orders/documents.h"
 #include "records/receivables/invoice_series.h"
+#include "records/receivables/receivable.h"
 #include "suite/programs/menu_entries.h"
 #include "tests/support/audit.h"
 #include "tests/support/sample_station.h"
 
 namespace torvanek {
 namespace {
+
+using namespace std::string_literals;
 
 constexpr RecordNumber open_order = 6;
 constexpr int keys_a_round = 700;
@@ -346,6 +350,76 @@ TEST_F(BusyCompany, ADamagedFigureIsNeverPosted) {
     }
 }
 
+/// Damage in the files of an open order, and the sentence with which it stops the posting.
+struct Breakage {
+    std::string what;
+    RecordNumber document;
+    std::function<void(BusyCompany&)> done;
+    std::string sentence;
+};
+
+/// What the books hold of a document: its header, and the receivables items of its bill-to.
+std::pair<std::string, int> posted_of(Station& station, RecordNumber document) {
+    const DocumentHeader header = IVTOP(station).read(document);
+    int items = 0;
+    for (const auto& [record, item] : ARBKET(station).all()) items += item.bill_to_code == header.bill_to();
+    return {std::string(reinterpret_cast<const char*>(&header), sizeof(header)), items};
+}
+
+TEST_F(BusyCompany, NothingOfADocumentIsPostedThroughDamageInItsFiles) {
+    RecordNumber other_order = 0;
+    for (const auto& [record, header] : IVTOP(station).all()) {
+        if (header.is_order() && record != open_order) other_order = record;
+    }
+    ASSERT_NE(other_order, 0);
+    const DocumentHeader first = IVTOP(station).read(open_order);
+    const DocumentHeader second = IVTOP(station).read(other_order);
+    const std::string lines_cross = "IVBODY.RND is damaged: the lines of document " +
+                                    first.number().trimmed() + " lead into those of document " +
+                                    second.number().trimmed();
+    const std::vector<Breakage> breakages = {
+        {"the last line of an order leads into the lines of the next", open_order,
+         [&](BusyCompany& company) {
+             const DocumentLines lines = live_lines(IVBODY(company.station), first);
+             change_stored<DocumentLine>(
+                 company.folder, "IVBODY.RND", lines.back().record,
+                 [&](DocumentLine& line) { line.next_line_record = second.first_line_record; });
+         },
+         lines_cross},
+        {"the lines file is cut in the middle of its last record", other_order,
+         [](BusyCompany& company) {
+             const std::string lines = company.folder.read("IVBODY.RND");
+             company.folder.write("IVBODY.RND", lines.substr(0, lines.size() - sizeof(DocumentLine) / 2));
+         },
+         "IVBODY.RND is damaged: "},
+        {"the receivables count leaves out the last item", open_order,
+         [](BusyCompany& company) {
+             change_stored<CountHeader<Integer, sizeof(Receivable)>>(
+                 company.folder, "ARBKET.RND", 1,
+                 [](auto& header) { header.record_count = header.record_count - 1; });
+         },
+         "ARBKET.RND is damaged: its record count leaves out records that follow it."},
+    };
+    for (const Breakage& breakage : breakages) {
+        const TemporaryFolder copy;
+        std::filesystem::copy(folder.path(), copy.path());
+        breakage.done(*this);
+        const auto before = posted_of(station, breakage.document);
+        station.files.close_all();
+        try {
+            work({{main_menu, "4"}, {"No backorders", " " + enter(7) + "Y"}});
+            ADD_FAILURE() << breakage.what << " was posted";
+        } catch (const Fault& fault) {
+            EXPECT_EQ(fault.code, ErrorCode::damaged_file) << breakage.what;
+            EXPECT_THAT(fault.what(), testing::HasSubstr(breakage.sentence)) << breakage.what;
+        }
+        station.files.close_all();
+        EXPECT_EQ(posted_of(station, breakage.document), before) << breakage.what;
+        station.files.close_all();
+        for (const auto& [name, bytes] : data_files(copy)) folder.write(name, bytes);
+    }
+}
+
 TEST_F(BusyCompany, ASeriesThatHasComeRoundPassesOverTheInvoicesOnFile) {
     const auto posted_numbers = [&] {
         std::multiset<std::string> numbers;
@@ -447,14 +521,22 @@ TEST_F(CopiedCompany, AStationWhoseLogIsDeletedStopsBeforeItsNextPosting) {
     EXPECT_THAT(audit(next.station), testing::IsEmpty());
 }
 
-TEST_F(CopiedCompany, AFileThatTheCompanyWasFoundedWithIsNeverMadeAfreshAndItsLossSaysWhy) {
+TEST_F(CopiedCompany, AFileThatOthersRelyOnIsNeverMadeAfreshAndItsLossSaysWhy) {
+    // The day's work has posted into the files of the current period and year, which others now refer to.
+    const std::string period = two_digits(shared.current_period);
+    const std::string year = year_code(shared, fiscal_year_of(shared.current_period));
     for (const auto& [name, why] :
          {std::pair<std::string, std::string>{"SYSPARAM.RND", "other files refer to it"},
           {"ARINDEX.RND", "it indexes ARCUSTS"},
           {"GLINDEX.RND", "it indexes GLACCTS"},
           {"INDEX.RND", "it indexes INVENTOR"},
           {"IVTOP.RND", "other files refer to it"},
-          {"ARINVNUM.RND", "it holds the series of invoice numbers"}}) {
+          {"ARINVNUM.RND", "it holds the series of invoice numbers"},
+          {"ARPROF" + period + ".RND", "other files refer to it"},
+          {"GLBKET" + period + ".RND", "other files refer to it"},
+          {"ARSALE" + year + ".RND", "other files refer to it"},
+          {"INSALE" + year + ".RND", "other files refer to it"}}) {
+        ASSERT_TRUE(copy.has(name)) << name;
         const TemporaryFolder books;
         std::filesystem::copy(copy.path(), books.path());
         std::filesystem::remove(books.path() / name);
@@ -468,6 +550,41 @@ TEST_F(CopiedCompany, AFileThatTheCompanyWasFoundedWithIsNeverMadeAfreshAndItsLo
                 testing::Property(&Fault::what, testing::StartsWith(name + " is missing: " + why + ".")))));
         EXPECT_EQ(data_files(books), before) << name;
     }
+}
+
+TEST_F(CopiedCompany, AFileThatFoundingFilledIsNeverTakenForAnEmptyTable) {
+    for (const std::string name : {"SYSPARAM.RND", "ARINDEX.RND", "GLINDEX.RND", "INDEX.RND"}) {
+        const TemporaryFolder books;
+        std::filesystem::copy(copy.path(), books.path());
+        books.write(name, "");
+        const auto before = data_files(books);
+
+        TestStation clerk(books.path());
+        EXPECT_THAT([&] { post_in(clerk, books); },
+                    testing::Throws<Fault>(testing::AllOf(
+                        testing::Field(&Fault::code, ErrorCode::damaged_file),
+                        testing::Property(&Fault::what,
+                                          testing::HasSubstr(name + " is damaged: it is empty, but")))));
+        EXPECT_EQ(data_files(books), before) << name;
+    }
+}
+
+TEST_F(CopiedCompany, APostingThatReachesNoLedgerAccountIsOutOfBalanceAndPostsNothing) {
+    copy.write("GLINDEX.RND", "");
+    copy.write("GLACCTS.RND", "");
+    const auto before = data_files(copy);
+    const Script unposted = {{"Transaction didn't post to G/L.", " "},
+                             {"Transaction didn't post to Receivables.", " "},
+                             {"G/L posting out of balance by", " "}};
+    TestStation clerk(copy.path());
+    clerk.play(Script{{main_menu, "4"}, {"No backorders", " " + enter(7) + "Y"}} + unposted + unposted +
+                   Script{exit_from_menu},
+               [&] {
+                   suite::run_station(clerk.station,
+                                      suite::prepare_startup(suite::read_company_texts(copy.path()), {}),
+                                      programs);
+               });
+    EXPECT_EQ(data_files(copy), before);
 }
 
 TEST_F(SampleTest, ACompanyFoundedInASharedFolderLetsItsOtherUsersIn) {
