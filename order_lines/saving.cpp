@@ -21,7 +21,7 @@ struct StoredChain {
 
 StoredChain read_chain(const IVBODY& ivbody, const DocumentHeader& header) {
     StoredChain chain;
-    for (const auto& link : ivbody.chain(header.first_line_record, &DocumentLine::next_line_record)) {
+    for (const auto& link : line_records(ivbody, header)) {
         const bool in_grid = std::ssize(chain.replaced) < most_lines;
         if (in_grid) chain.records.push_back(link);
         if (!link.fields.is_free()) (in_grid ? chain.replaced : chain.beyond).push_back(link.fields);

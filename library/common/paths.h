@@ -47,11 +47,7 @@ RecordFile open_or_create_data_file(Station& station, std::string_view name, int
 template <class ReferredTo>
 std::optional<RecordFile> open_period_file(Station& station, std::string_view name, int record_length,
                                            ReferredTo referred_to, bool made_when_missing = true,
-                                           Caller caller = Caller::current());
-
-template <class ReferredTo>
-std::optional<RecordFile> open_period_file(Station& station, std::string_view name, int record_length,
-                                           ReferredTo referred_to, bool made_when_missing, Caller caller) {
+                                           Caller caller = Caller::current()) {
     const std::string path = FNRNDPATH(station.shared, name);
     if (station.files.exists(path) || referred_to())
         return station.files.open_existing(path, record_length, other_files_refer_to_it, caller);

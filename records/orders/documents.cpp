@@ -7,8 +7,8 @@
 
 namespace torvanek {
 
-DocumentLines live_lines(const IVBODY& ivbody, const DocumentHeader& header, Caller caller) {
-    auto chain = ivbody.chain(header.first_line_record, &DocumentLine::next_line_record, caller);
+DocumentLines line_records(const IVBODY& ivbody, const DocumentHeader& header, Caller caller) {
+    DocumentLines chain = ivbody.chain(header.first_line_record, &DocumentLine::next_line_record, caller);
     const RightText<6> number = header.number();
     for (const auto& [record, line] : chain) {
         if (!line.is_free() && line.document_number != number) {
@@ -17,8 +17,13 @@ DocumentLines live_lines(const IVBODY& ivbody, const DocumentHeader& header, Cal
                            caller);
         }
     }
-    std::erase_if(chain, [](const Numbered<DocumentLine>& link) { return link.fields.is_free(); });
     return chain;
+}
+
+DocumentLines live_lines(const IVBODY& ivbody, const DocumentHeader& header, Caller caller) {
+    DocumentLines lines = line_records(ivbody, header, caller);
+    std::erase_if(lines, [](const Numbered<DocumentLine>& link) { return link.fields.is_free(); });
+    return lines;
 }
 
 void append_lines(const IVBODY& ivbody, DocumentHeader& header, const std::vector<DocumentLine>& lines) {

@@ -13,8 +13,12 @@ namespace torvanek {
 using Document = Numbered<DocumentHeader>;
 using DocumentLines = std::vector<Numbered<DocumentLine>>;
 
-/// The lines of a document in their order, without the free records. A chain that enters a line of another
-/// document is error 63, so that nothing of either is posted, printed or copied twice.
+/// The records of a document's chain in their order, the free ones too. A chain that enters a line of another
+/// document is error 63, so that nothing of either is posted, printed, copied or overwritten through it.
+DocumentLines line_records(const IVBODY& ivbody, const DocumentHeader& header,
+                           Caller caller = Caller::current());
+
+/// The lines of a document in their order, without the free records.
 DocumentLines live_lines(const IVBODY& ivbody, const DocumentHeader& header,
                          Caller caller = Caller::current());
 

@@ -56,8 +56,7 @@ private:
     }
 
     void add_lines_of(const DocumentHeader& document) {
-        const DocumentLines lines =
-            ivbody_.chain(document.first_line_record, &DocumentLine::next_line_record);
+        const DocumentLines lines = line_records(ivbody_, document);
         for (auto line = lines.begin(); line != lines.end() && !overfull(); ++line) {
             if (!line->fields.is_stock()) continue;
             const auto item = find_item(items_, line->fields.item_code, line->fields.location);
