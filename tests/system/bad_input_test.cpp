@@ -350,11 +350,13 @@ TEST_F(BusyCompany, ADamagedFigureIsNeverPosted) {
     }
 }
 
-/// Damage in the files of an open order, and the sentence with which it stops the posting.
+/// Damage in the files of an open order. The batch passes over damage in the document's own records and posts
+/// the rest; damage elsewhere stops it with that sentence.
 struct Breakage {
     std::string what;
     RecordNumber document;
     std::function<void(BusyCompany&)> done;
+    Script then;
     std::string sentence;
 };
 
@@ -374,9 +376,11 @@ TEST_F(BusyCompany, NothingOfADocumentIsPostedThroughDamageInItsFiles) {
     ASSERT_NE(other_order, 0);
     const DocumentHeader first = IVTOP(station).read(open_order);
     const DocumentHeader second = IVTOP(station).read(other_order);
-    const std::string lines_cross = "IVBODY.RND is damaged: the lines of document " +
-                                    first.number().trimmed() + " lead into those of document " +
-                                    second.number().trimmed();
+    const auto passed_over = [&](const DocumentHeader& order) {
+        return Script{{"Order " + order.number().trimmed() + " passed over: IVBODY.RND is damaged", " "},
+                      {"A total of 1 invoices", " "},
+                      exit_from_menu};
+    };
     const std::vector<Breakage> breakages = {
         {"the last line of an order leads into the lines of the next", open_order,
          [&](BusyCompany& company) {
@@ -385,19 +389,21 @@ TEST_F(BusyCompany, NothingOfADocumentIsPostedThroughDamageInItsFiles) {
                  company.folder, "IVBODY.RND", lines.back().record,
                  [&](DocumentLine& line) { line.next_line_record = second.first_line_record; });
          },
-         lines_cross},
+         passed_over(first)},
         {"the lines file is cut in the middle of its last record", other_order,
          [](BusyCompany& company) {
              const std::string lines = company.folder.read("IVBODY.RND");
              company.folder.write("IVBODY.RND", lines.substr(0, lines.size() - sizeof(DocumentLine) / 2));
          },
-         "IVBODY.RND is damaged: "},
-        {"the receivables count leaves out the last item", open_order,
+         passed_over(second)},
+        {"the receivables count leaves out the last item",
+         open_order,
          [](BusyCompany& company) {
              change_stored<CountHeader<Integer, sizeof(Receivable)>>(
                  company.folder, "ARBKET.RND", 1,
                  [](auto& header) { header.record_count = header.record_count - 1; });
          },
+         {},
          "ARBKET.RND is damaged: its record count leaves out records that follow it."},
     };
     for (const Breakage& breakage : breakages) {
@@ -407,11 +413,12 @@ TEST_F(BusyCompany, NothingOfADocumentIsPostedThroughDamageInItsFiles) {
         const auto before = posted_of(station, breakage.document);
         station.files.close_all();
         try {
-            work({{main_menu, "4"}, {"No backorders", " " + enter(7) + "Y"}});
-            ADD_FAILURE() << breakage.what << " was posted";
+            work(Script{{main_menu, "4"}, {"No backorders", " " + enter(7) + "Y"}} + breakage.then);
+            EXPECT_TRUE(breakage.sentence.empty()) << breakage.what << " was posted";
         } catch (const Fault& fault) {
             EXPECT_EQ(fault.code, ErrorCode::damaged_file) << breakage.what;
             EXPECT_THAT(fault.what(), testing::HasSubstr(breakage.sentence)) << breakage.what;
+            EXPECT_FALSE(breakage.sentence.empty()) << breakage.what;
         }
         station.files.close_all();
         EXPECT_EQ(posted_of(station, breakage.document), before) << breakage.what;
@@ -573,12 +580,11 @@ TEST_F(CopiedCompany, APostingThatReachesNoLedgerAccountIsOutOfBalanceAndPostsNo
     copy.write("GLINDEX.RND", "");
     copy.write("GLACCTS.RND", "");
     const auto before = data_files(copy);
-    const Script unposted = {{"Transaction didn't post to G/L.", " "},
-                             {"Transaction didn't post to Receivables.", " "},
-                             {"G/L posting out of balance by", " "}};
+    const Script unposted = {{"Invoice not posted: account 1200 is not on file.", " "}};
     TestStation clerk(copy.path());
     clerk.play(Script{{main_menu, "4"}, {"No backorders", " " + enter(7) + "Y"}} + unposted + unposted +
-                   Script{exit_from_menu},
+                   Script{{"A total of 0 invoices have been processed; 2 documents were passed over.", " "},
+                          exit_from_menu},
                [&] {
                    suite::run_station(clerk.station,
                                       suite::prepare_startup(suite::read_company_texts(copy.path()), {}),
