@@ -57,7 +57,8 @@ struct OrderFiles : WithFolder, TestStation {
                                  .salesrep_code = "JS"};
         std::vector<DocumentLine> lines;
         for (int line = 0; line < lines_per_document; ++line) {
-            lines.push_back({.item_code = item_code(number / 3 * lines_per_document + line),
+            lines.push_back({.document_number = header.number(),
+                             .item_code = item_code(number / 3 * lines_per_document + line),
                              .ordered_qty = 3,
                              .shipped_qty = 2,
                              .unit_price = 9.95,

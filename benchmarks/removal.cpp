@@ -32,7 +32,9 @@ struct FullOrderFiles : WithFolder, TestStation {
                 DocumentHeader header = {.status = DocumentStatus::order,
                                          .order_number = std::to_string(number + 1),
                                          .customer_code = code_of(number)};
-                append_lines(ivbody, header, std::vector<DocumentLine>(lines_each, {.item_code = "BOLT"}));
+                append_lines(ivbody, header,
+                             std::vector<DocumentLine>(
+                                 lines_each, {.document_number = header.number(), .item_code = "BOLT"}));
                 ivtop.append(header);
             });
         }
