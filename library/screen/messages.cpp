@@ -1,6 +1,7 @@
 #include "library/screen/messages.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "library/screen/screen_memory.h"
@@ -45,11 +46,19 @@ void show_until_read(Station& station, std::string_view message, int row) {
     const auto [first, rest] = first_row_of(message);
     const int column = centred_column(first, two_rows ? screen_width : 52);
 
+    std::string after(rest);
+    if (!two_rows || !rest.empty() || !station.running.older_texts()) after += " ";
+    after += "Press <space> to continue. ";
+
     screen.print({row, column}, first);
-    if (two_rows) screen.locate({row + 1, column});
-    screen.print(rest);
-    if (!two_rows || !rest.empty() || !station.running.older_texts()) screen.print(" ");
-    screen.print("Press <space> to continue. ");
+    if (two_rows) {
+        // The row below starts further left where the rest of the message and the prompt would pass the
+        // columns that are blanked afterwards.
+        const int below = std::clamp(screen_width + 1 - length_of(after), 1, column);
+        screen.print({row + 1, below}, after.substr(0, screen_width + 1 - below));
+    } else {
+        screen.print(after);
+    }
     screen.show_cursor(true);
     wait_for_space(station);
     screen.show_cursor(false);

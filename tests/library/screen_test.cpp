@@ -29,6 +29,18 @@ TEST_F(Screens, AMessageOfMoreThanFiftyCharactersTakesTwoRows) {
     EXPECT_EQ(row(24) + row(25), "kept");
 }
 
+TEST_F(Screens, AMessageLongerThanARowGoesOnInTheNextAndLeavesNothingBehind) {
+    const std::string first(70, 'f');
+    const std::string rest(50, 'r');
+    play({{"Press", " ",
+           [&] {
+               EXPECT_EQ(row(20), blanks(5) + first);
+               EXPECT_EQ(row(21), " " + rest + " Press <space> to continue.");
+           }}},
+         [&] { SPSPACE(station, first + " " + rest, 20); });
+    EXPECT_EQ(row(20) + row(21), "");
+}
+
 TEST_F(Screens, AQuestionIsCentredAndTakesOnlyYesOrNo) {
     const std::string question(30, 'q');
     EXPECT_TRUE(
