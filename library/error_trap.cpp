@@ -32,6 +32,8 @@ bool user_will_wait(Station& station, const Fault& fault) {
     }
 }
 
+/// A file in use is tried again until the station has waited `lock_wait_seconds`; then the user is asked
+/// whether to go on waiting, and a no leaves for the master program.
 void wait_for_file(Station& station, const Fault& fault) {
     int& patience = station.shared.lock_wait_seconds;
     if (patience == 0) patience = default_lock_wait_seconds;

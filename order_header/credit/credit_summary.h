@@ -11,7 +11,7 @@ namespace torvanek::order_header {
 void clear_credit_summary(Station& station, const Tables& tables);
 
 /// Shows what `payer` owes, warns when that is over its limit, and leaves it in `customer_balance` for line
-/// entry.
+/// entry, which warns again when the order takes it over (`check_credit_limit`).
 void show_credit_summary(Station& station, const Tables& tables, const Customer& payer);
 
 }  // namespace torvanek::order_header

@@ -29,6 +29,8 @@ std::optional<OverallDiscount> ask_discount(Station& station, const OverallDisco
     return OverallDiscount{.amount = amount};
 }
 
+/// The bill-to's balance with this order against its limit. Header entry warns of the balance before the
+/// order (`show_credit_summary`).
 void check_credit_limit(const OrderInHand& order, double balance) {
     const double limit = FNROUND(order.bill_to.credit_limit, 2);
     if (limit > 0 && balance > limit)

@@ -135,8 +135,8 @@ void search_chain(Findings& found, const PriceTables& tables, Chain chain, const
     }
 }
 
-/// Which price wins: the type's level, then the special item break, then the bill-to's special customer
-/// prices, and the type's only when the bill-to's quoted none.
+/// Which price wins, each source over those before it: the type's level, the special item break, the
+/// bill-to's special customer prices, and the type's only when the bill-to's quoted none.
 void price_item(Findings& found, const PriceTables& tables, const PriceRequest& request) {
     if (request.new_item || tables.type.method() == PricingMethod::quantity_breaks) {
         found.price = type_price(tables.type, *request.item, request.line.ordered_qty).value_or(found.price);

@@ -118,7 +118,8 @@ void print_heading(Pages& pages, const BacklogSelection& selection) {
     pages.rule();
 }
 
-/// The price is for stock units: a coil of 50 m is priced by the metre.
+/// What a line orders at its price after its own discount, without tax or the overall discount. The price is
+/// for stock units: a coil of 50 m is priced by the metre.
 double backlog_extension(const DocumentLine& line) {
     const double multiplier = FNROUNDCVD(line.price_multiplier, 2);
     const double quantity = stock_quantity(line, FNROUND(line.ordered_qty, 4));

@@ -33,7 +33,8 @@ struct BookedLine {
 
 /// An open document sells its booked quantity. On a posted one the margin report sells the booked quantity
 /// too, the orders booked report the extension that the line keeps: what was invoiced or credited. Without
-/// `layers`, or where they give no cost, the line's own cost stands.
+/// `layers`, or where they give no cost, the line's own cost stands, as in line entry's `stored_cost` and
+/// posting's `posted_unit_cost`.
 BookedLine booked_line(const DocumentHeader& header, const DocumentLine& line, bool margin_report,
                        const CostLayers* layers);
 

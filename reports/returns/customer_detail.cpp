@@ -18,6 +18,7 @@ struct SalesToDate {
     double year = 0;
 };
 
+/// The customer's sales of the month and of the year up to it, as posting keeps them.
 SalesToDate sales_to_date(const CustomerSales& sales, int month) {
     SalesToDate sums = {.month = FNROUND(sales.month(month).sales_amount, 2)};
     for (int earlier = 1; earlier <= month; ++earlier)

@@ -25,6 +25,8 @@ struct Trade {
     }
 };
 
+/// An invoice's line sells what it shipped at its extension; a credit note's credits its ordered quantity,
+/// puts back in stock what it shipped and returns its extension.
 Trade trade_of(const DocumentLine& line, bool credit_note) {
     const double shipped = FNROUND(line.shipped_qty, 4);
     if (!credit_note) return {.sold_qty = shipped, .sales_amount = line.extension};
