@@ -42,6 +42,8 @@ void check_figures(const IVTOP& ivtop, const Numbered<DocumentHeader>& document,
     check("discount percent", header.discount_percent, percent_limits);
     check("discount amount", header.discount_amount, amount_limits);
     check("deposit or restocking charge", header.deposit_or_restocking, amount_limits);
+    check("first-tax rate", header.tax1_rate, percent_limits);
+    check("second-tax rate", header.tax2_rate, percent_limits);
     check("first tax of the lines", header.lines_tax1_gross, lines_tax_limits);
     check("second tax of the lines", header.lines_tax2_gross, lines_tax_limits);
     check("second tax included in the lines", header.lines_tax2_included, lines_tax_limits);

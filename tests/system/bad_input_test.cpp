@@ -291,6 +291,18 @@ TEST_F(BusyCompany, ADamagedFigureIsNeverPosted) {
              change_open_order(company, [](DocumentHeader& order) { order.discount_percent = 3.4e38; });
          },
          true},
+        {"a first-tax rate that is not a number",
+         [](BusyCompany& company) {
+             change_open_order(company, [](DocumentHeader& order) {
+                 order.tax1_rate = std::bit_cast<Single>(std::array<char, 4>{-1, -1, -1, -1});
+             });
+         },
+         true},
+        {"a second-tax rate of 150",
+         [](BusyCompany& company) {
+             change_open_order(company, [](DocumentHeader& order) { order.tax2_rate = 150; });
+         },
+         true},
         {"lines that loop",
          [](BusyCompany& company) {
              const RecordNumber first = IVTOP(company.station).read(open_order).first_line_record;
