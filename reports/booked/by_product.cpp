@@ -40,8 +40,8 @@ public:
 
         product_.code = line.item_code;
         product_.description = line.description;
-        // The quantities count what moved either way, shipped or returned: a credit note's add to them, though
-        // its amount comes off the item's value.
+        // The quantities count what moved either way, shipped or returned: a credit note's add to them,
+        // though its amount comes off the item's value.
         product_.ordered += FNROUND(line.ordered_qty, 2);
         product_.shipped += FNROUND(line.shipped_qty, 2);
         product_.quantity += figures.quantity;
