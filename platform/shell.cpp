@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "platform/console/tty.h"
 #include "platform/process.h"
 #include "platform/signals.h"
@@ -44,7 +46,8 @@ std::optional<int> run_on(Terminal& terminal, const ChildProcess& child, std::st
 
 struct OpenScript {
     explicit OpenScript(const std::filesystem::path& script)
-        : descriptor(open(script.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)) {}
+        : descriptor(open(script.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW)),
+          is_link(descriptor < 0 && errno == ELOOP) {}
     ~OpenScript() {
         if (descriptor >= 0) close(descriptor);
     }
@@ -53,6 +56,8 @@ struct OpenScript {
     OpenScript& operator=(const OpenScript&) = delete;
 
     int descriptor;
+    /// Whoever can write the folder chooses where a link in it leads, so a link is never run.
+    bool is_link;
 };
 
 /// Only its owner may change a file that belongs to a trusted user and that neither its group nor others
@@ -78,6 +83,7 @@ SystemShell::SystemShell(Terminal& terminal, const std::filesystem::path& compan
 
 ScriptRun SystemShell::run_script(const std::filesystem::path& script, std::string_view greeting) {
     const OpenScript file(script);
+    if (file.is_link) return {.trusted = false};
     if (file.descriptor < 0) return {};
     if (!is_trusted(file.descriptor, company_owner_)) return {.trusted = false};
     // The child reads the file that was looked at, under the name of the batch file, for what it says.

@@ -12,7 +12,8 @@ namespace torvanek {
 /// What became of a batch file.
 struct ScriptRun {
     /// False when someone other than the user, root and the owner of the company folder can change it,
-    /// or it is no plain file: then it is not run, since it would run with the rights of whoever asks.
+    /// or it is no plain file (a link is none): then it is not run, since it would run with the rights of
+    /// whoever asks.
     bool trusted = true;
     /// Its exit status; none when it was not run, or could not be started.
     std::optional<int> status;

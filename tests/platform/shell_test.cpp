@@ -77,6 +77,13 @@ TEST_F(BatchFile, RunsOnlyWhenNobodyButTheUserRootOrTheCompanysOwnerCanChangeIt)
     }
     ASSERT_EQ(mkfifo((folder.path() / "pipe.BAT").c_str(), 0600), 0);
     EXPECT_FALSE(shell().run_script(folder.path() / "pipe.BAT", "").trusted);
+
+    // Whoever can write the folder chooses where a link in it leads: here, to a file of the user's own.
+    std::filesystem::remove(folder.path() / "result");
+    folder.write("notes.txt", "echo ran >>result");
+    std::filesystem::create_symlink("notes.txt", folder.path() / "LOCAL2.BAT");
+    EXPECT_FALSE(shell().run_script(folder.path() / "LOCAL2.BAT", "").trusted);
+    EXPECT_FALSE(folder.has("result"));
 }
 
 }  // namespace
