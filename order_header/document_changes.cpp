@@ -131,8 +131,9 @@ SavedHeader save_header(Station& station, const Draft& draft) {
         if (outcome == AddedCustomer::Outcome::overflow_full) return {SaveOutcome::overflow_full};
         customer_record = record;
     }
-    const DocumentHeader header =
-        header_to_store(draft.header, empty_document(shared, take_order_number(customers.arcusts)), shared);
+    const DocumentHeader header = header_to_store(
+        draft.header, empty_document(shared, take_order_number(customers.arcusts, ivtop, customer_record)),
+        shared);
     const RecordNumber order_record = append_document(ivtop, customers.arcusts, customer_record, header);
     update.commit();
 

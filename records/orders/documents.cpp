@@ -1,6 +1,7 @@
 #include "records/orders/documents.h"
 
 #include <algorithm>
+#include <set>
 
 #include "platform/number_text.h"
 #include "records/chains.h"
@@ -84,10 +85,17 @@ int next_order_number(const ARCUSTS& arcusts) {
     return whole_part(arcusts.header().next_order_number + 0.5);
 }
 
-int take_order_number(const ARCUSTS& arcusts, int highest) {
+int take_order_number(const ARCUSTS& arcusts, const IVTOP& ivtop, RecordNumber customer_record, int highest) {
+    std::set<int> taken;
+    if (customer_record > 0) {
+        for (const auto& [record, document] : customer_documents(ivtop, arcusts.read(customer_record)))
+            taken.insert(whole_part(value_of(document.number().str())));
+    }
     int number = next_order_number(arcusts);
     // A counter that was never set holds 0, and a document numbered 0 would count as not numbered yet.
     if (number < 1 || number > highest) number = 1;
+    for (std::size_t passed = 0; taken.contains(number) && passed < taken.size(); ++passed)
+        number = number >= highest ? 1 : number + 1;
     CustomerControl control = arcusts.header();
     control.next_order_number = number + 1;
     arcusts.write_header(control);

@@ -65,7 +65,10 @@ inline constexpr int highest_back_order_number = 999'990;
 /// The number that the next order or credit note would get, as stored.
 int next_order_number(const ARCUSTS& arcusts);
 
-/// Gives out the next number, inside an update that holds `ARCUSTS`.
-int take_order_number(const ARCUSTS& arcusts, int highest = highest_order_number);
+/// Gives out the next number, inside an update that holds `ARCUSTS` and `IVTOP`. A number that one of the
+/// customer's documents has already is passed over, as after the counter was set back or came round: the
+/// customer's code and a number name one document, whose serial numbers are its own.
+int take_order_number(const ARCUSTS& arcusts, const IVTOP& ivtop, RecordNumber customer_record,
+                      int highest = highest_order_number);
 
 }  // namespace torvanek

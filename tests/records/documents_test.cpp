@@ -111,15 +111,35 @@ TEST_F(Documents, ASaveFindsWhatWasReadOrNothing) {
 }
 
 TEST_F(Documents, NumbersStartAgainAtOne) {
-    EXPECT_EQ(take_order_number(arcusts), 1);
+    EXPECT_EQ(take_order_number(arcusts, ivtop, 0), 1);
     arcusts.write_header({.next_order_number = 999'998, .gst_registration_number = "R123"});
-    EXPECT_EQ(take_order_number(arcusts), 999'998);
-    EXPECT_EQ(take_order_number(arcusts), 1);
+    EXPECT_EQ(take_order_number(arcusts, ivtop, 0), 999'998);
+    EXPECT_EQ(take_order_number(arcusts, ivtop, 0), 1);
     EXPECT_EQ(next_order_number(arcusts), 2);
     EXPECT_EQ(arcusts.header().gst_registration_number, "R123");
 
     arcusts.write_header({.next_order_number = 999'991});
-    EXPECT_EQ(take_order_number(arcusts, highest_back_order_number), 1);
+    EXPECT_EQ(take_order_number(arcusts, ivtop, 0, highest_back_order_number), 1);
+}
+
+TEST_F(Documents, ACustomerGetsANumberOnlyOnce) {
+    const RecordNumber acme = arcusts.append({});
+    const RecordNumber bolt = arcusts.append({});
+    append_document(ivtop, arcusts, acme, order);
+    append_document(ivtop, arcusts, acme, {.status = DocumentStatus::deleted, .order_number = "     8"});
+    append_document(ivtop, arcusts, acme,
+                    {.status = DocumentStatus::credit_note, .credit_note_number = "     1"});
+
+    // Set back, the counter passes over the numbers that the customer has, and comes round past the last.
+    arcusts.write_header({.next_order_number = 7});
+    EXPECT_EQ(take_order_number(arcusts, ivtop, acme), 9);
+    EXPECT_EQ(take_order_number(arcusts, ivtop, bolt), 10);
+    arcusts.write_header({.next_order_number = 7});
+    EXPECT_EQ(take_order_number(arcusts, ivtop, bolt), 7);
+    arcusts.write_header({.next_order_number = 999'998});
+    append_document(ivtop, arcusts, acme, {.status = DocumentStatus::invoice, .order_number = "999998"});
+    EXPECT_EQ(take_order_number(arcusts, ivtop, acme), 2);
+    EXPECT_EQ(next_order_number(arcusts), 3);
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ RecordNumber Company::add_document(DocumentStatus status, std::string_view custo
     DocumentHeader header = default_header(station_.shared, customer(customer_code));
     header.status = status;
     (header.is_credit_note() ? header.credit_note_number : header.order_number) =
-        std::to_string(take_order_number(customers.arcusts));
+        std::to_string(take_order_number(customers.arcusts, ivtop, 0));
     if (const auto bill_to = find_customer(customers, header.bill_to_code))
         address_bill(header, bill_to->fields);
     if (header.is_posted()) mark_posted(header, arinvnum);
