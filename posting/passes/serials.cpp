@@ -42,7 +42,6 @@ void update_serials(const Posting& posting, const INSERIAL& inserial, RecordNumb
     const DocumentHeader& header = posting.sale.header;
     std::vector<SerialRecord> carried;
     for (const auto& [record, reserved] : reserved_serials(inserial, inventor.read(item_record), header)) {
-        if (reserved.customer_code != header.customer_code) continue;
         const SerialRecord posted = as_posted(posting, reserved);
         inserial.write(record, posted);
         if (const auto rest = rest_of(posted, back_order_number)) carried.push_back(*rest);

@@ -17,10 +17,23 @@ using SerialRecords = std::vector<Numbered<SerialRecord>>;
 /// An item's serial records in chain order, without the free ones.
 SerialRecords live_serials(const INSERIAL& inserial, const Item& item, Caller caller = Caller::current());
 
+/// Whether a record names the document: its customer and its number. Order entry gives a number to a
+/// customer's document only once, so these name one document, and the records of another customer's
+/// document with the same number are never its own.
+bool names_document(const SerialRecord& serial, const DocumentHeader& header);
+
 /// Those that are reserved for a document, by order entry or at the point of sale, and not posted yet.
 /// `header` may be the document as it was open or as it has just been posted.
 SerialRecords reserved_serials(const INSERIAL& inserial, const Item& item, const DocumentHeader& header,
                                Caller caller = Caller::current());
+
+/// Which records of a sale `SaleDocuments` reads the documents of.
+enum class SalesRead {
+    /// Those that still hold a number as on an open document.
+    holding,
+    /// Every record of a sale, to tell whom each sold it to.
+    all,
+};
 
 /// The documents that records of a sale name, by customer code and document number, as they stand now. A
 /// document that is not among them has gone from the files.
@@ -28,12 +41,16 @@ class SaleDocuments {
 public:
     /// Reads the headers that `serials` name.
     SaleDocuments(const IVTOP& ivtop, const CustomerFiles& customers, const SerialRecords& serials,
-                  Caller caller = Caller::current());
+                  SalesRead read = SalesRead::holding, Caller caller = Caller::current());
     explicit SaleDocuments(std::map<std::string, DocumentHeader> headers = {})
         : headers_(std::move(headers)) {}
 
     /// Of two documents with one number, the one that is still open, or else the posted one.
     const DocumentHeader* of(const SerialRecord& serial) const;
+
+    /// The customer that a record's document bills; when the document has gone, the bill-to of its
+    /// customer as it stands now.
+    Text<6> bill_to_of(const SerialRecord& serial) const;
 
     static std::string key_of(const Text<6>& customer_code, const RightText<6>& number) {
         return customer_code.str() + number.str();
@@ -41,6 +58,8 @@ public:
 
 private:
     std::map<std::string, DocumentHeader> headers_;
+    /// By customer code.
+    std::map<Text<6>, Text<6>> bill_tos_;
 };
 
 /// Where one serial or lot number of an item stands, leaving out what `header` holds of it itself.
@@ -67,6 +86,15 @@ struct SerialStanding {
 SerialStanding standing_of(const SerialRecords& serials, const SaleDocuments& documents,
                            const Text<16>& serial_number, const Text<16>& grid_column,
                            const DocumentHeader& header);
+
+/// Which quantity of a credit note takes a number back.
+enum class TakenBack { credited, returned };
+
+/// How much of one number a credit note may take back: what posted invoices sold to its bill-to, less
+/// what the bill-to's other credit notes, open or posted, take back of it. `SaleDocuments` must have read
+/// all the sales.
+double returnable(const SerialRecords& serials, const SaleDocuments& documents, const Text<16>& serial_number,
+                  const Text<16>& grid_column, const DocumentHeader& credit_note, TakenBack taken);
 
 /// Inside an update that holds `INSERIAL`.
 void free_serial(const INSERIAL& inserial, RecordNumber record);

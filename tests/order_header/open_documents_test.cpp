@@ -160,8 +160,9 @@ TEST_F(OpenDocuments, AnOrderChangedMeanwhileIsNeitherSavedNorDeleted) {
 TEST_F(OpenDocuments, DeletingGivesBackTheStockAndTheOrdersOwnSerialNumbers) {
     company.change_header(INVENTOR(station),
                           [](InventoryControl& control) { control.serial_tracking = "Y"; });
-    const auto reserve = [&](const char* number, const char* source) {
+    const auto reserve = [&](const char* number, const char* source, const char* customer = "ACME") {
         return company.add_serial("BOLT", {.serial_number = std::string(source) + number,
+                                           .customer_code = customer,
                                            .order_number = number,
                                            .serial_status = SerialStatus::on_order,
                                            .source_code = source});
@@ -169,6 +170,8 @@ TEST_F(OpenDocuments, DeletingGivesBackTheStockAndTheOrdersOwnSerialNumbers) {
     const RecordNumber own = reserve("1001", "IV");
     reserve("1001", "PS");
     reserve("1002", "IV");
+    // Another customer's document that has the number, as after the counter was set back.
+    reserve("1001", "IV", "BAKER");
     company.order("BAKER", {{.item = "BOLT", .ordered = 3}});
 
     work(deletion("1001") + leave);
@@ -176,7 +179,7 @@ TEST_F(OpenDocuments, DeletingGivesBackTheStockAndTheOrdersOwnSerialNumbers) {
     EXPECT_EQ(company.item("BOLT").committed_qty, 3);
     EXPECT_EQ(company.item("BOLT").backordered_qty, 0);
     EXPECT_TRUE(INSERIAL(station).read(own).is_free());
-    EXPECT_EQ(live_serials(INSERIAL(station), company.item("BOLT")).size(), 2U);
+    EXPECT_EQ(live_serials(INSERIAL(station), company.item("BOLT")).size(), 3U);
     expect_sound_books(company);
 }
 
