@@ -84,13 +84,17 @@ private:
         line_.description = edit_text(station_, description_cell, row_, offered).text;
     }
 
-    /// From the item's serial numbers where they give one, else typed.
+    /// From the item's serial numbers where they give one, else typed. An item with numbers in stock ships
+    /// what its numbers ship and nothing else.
     double ask_quantity(const GridCell& cell, Quantity which, double offered) {
         for (;;) {
             const bool has_serials = order_.serials && item_ && item_->first_serial > 0;
-            double quantity =
-                has_serials ? SPOELN02(station_, *order_.serials, *item_, order_.header(), which) : 0;
-            if (quantity == 0) quantity = edit_number(station_, cell, row_, offered).value;
+            const auto from_serials =
+                has_serials ? SPOELN02(station_, *order_.serials, *item_, order_.header(), which)
+                            : std::nullopt;
+            double quantity = from_serials.value_or(0);
+            const bool typed = !from_serials || (which == Quantity::ordered && quantity == 0);
+            if (typed) quantity = edit_number(station_, cell, row_, offered).value;
             if (!quantity_limits.admit(quantity)) continue;
             show_cell(station_, cell, row_, quantity);
             return quantity;

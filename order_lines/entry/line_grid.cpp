@@ -44,6 +44,7 @@ private:
         }
 
         const DocumentLine line = entry.key == key_enter ? enter_cells(order_, entry, row) : entry.sold.line;
+        if (number <= count && line.item_code != lines_[number - 1].item_code) let_go(number);
         if (number > count) lines_.resize(number, blank_line());
         lines_[number - 1] = line;
         show_line(order_, row, line);
@@ -52,9 +53,21 @@ private:
         return true;
     }
 
+    /// The serial numbers of line `number`, which goes or takes another item, are free again unless another
+    /// line has its item.
+    void let_go(int number) {
+        const Text<12>& code = lines_[number - 1].item_code;
+        if (!order_.serials || !lines_[number - 1].is_stock()) return;
+        for (int other = 1; other <= order_.line_count(); ++other) {
+            if (other != number && lines_[other - 1].item_code == code) return;
+        }
+        order_.serials->drop(code);
+    }
+
     void shift_lines(int number, Key key) {
         const auto place = lines_.begin() + (number - 1);
         if (key == key_delete_line) {
+            let_go(number);
             lines_.erase(place);
         } else if (order_.line_count() < most_lines) {
             lines_.insert(place, blank_line());

@@ -90,29 +90,46 @@ SerialTable table_of(const Stock& stock, Entries entries, Quantity quantity) {
     return table;
 }
 
+std::optional<std::string> refusal_of(const ItemSerials& chain, const SerialKey& number,
+                                      const SerialKey& second_key, double typed, const DocumentHeader& header,
+                                      Quantity quantity) {
+    if (header.is_credit_note()) {
+        const TakenBack taken = quantity == Quantity::ordered ? TakenBack::credited : TakenBack::returned;
+        return return_refusal(returnable(chain.serials, chain.documents, number, second_key, header, taken),
+                              number, second_key, typed, header);
+    }
+    // What is ordered beyond what is left is back-ordered.
+    if (quantity == Quantity::ordered) return std::nullopt;
+    return serial_refusal(standing_of(chain.serials, chain.documents, number, second_key, header), number,
+                          second_key, typed);
+}
+
+double shipped_total(const SerialWork& work, const Item& item) {
+    double total = 0;
+    for (const auto& [record, entry] : work.of_item(item.item_code)) total += FNROUND(entry.shipped_qty, 4);
+    return FNROUND(total, 4);
+}
+
 }  // namespace
 
-double SPOELN02(Station& station, SerialWork& work, const Item& item, const DocumentHeader& header,
-                Quantity quantity) {
-    const ItemSerials chain = serials_of(station, INSERIAL(station), item);
+std::optional<double> SPOELN02(Station& station, SerialWork& work, const Item& item,
+                               const DocumentHeader& header, Quantity quantity) {
+    const SalesRead read = header.is_credit_note() ? SalesRead::all : SalesRead::holding;
+    const ItemSerials chain = serials_of(station, INSERIAL(station), item, read);
     const Stock stock = stock_of(chain.serials);
     Entries entries;
     for (const auto& entry : work.of_item(item.item_code)) {
         entries.try_emplace({entry.fields.serial_number, entry.fields.grid_column}, entry);
     }
     SerialGrid grid = grid_for(station, stock, quantity);
-    // What is ordered beyond what is left is back-ordered.
-    if (quantity == Quantity::shipped && !header.is_credit_note()) {
-        grid.refusal = [&](TableCell cell, std::string_view text) -> std::optional<std::string> {
-            if (cell.row > stock.row_count() || cell.column > stock.column_count()) return std::nullopt;
-            const SerialKey& number = stock.rows[cell.row - 1];
-            const SerialKey& second_key = stock.columns[cell.column - 1];
-            return serial_refusal(standing_of(chain.serials, chain.documents, number, second_key, header),
-                                  number, second_key, value_of(text));
-        };
-    }
+    grid.refusal = [&](TableCell cell, std::string_view text) -> std::optional<std::string> {
+        if (cell.row > stock.row_count() || cell.column > stock.column_count()) return std::nullopt;
+        return refusal_of(chain, stock.rows[cell.row - 1], stock.columns[cell.column - 1], value_of(text),
+                          header, quantity);
+    };
     const auto table = SP2DGRID(station, grid, table_of(stock, entries, quantity));
-    if (!table) return 0;
+    if (stock.rows.empty()) return std::nullopt;
+    if (!table) return quantity == Quantity::shipped ? shipped_total(work, item) : 0;
 
     // A list comes back sorted, and without its only row when that has no quantity.
     std::map<SerialKey, int> row_of;
@@ -127,7 +144,7 @@ double SPOELN02(Station& station, SerialWork& work, const Item& item, const Docu
             work.put(entry);
         }
     }
-    return table->total();
+    return quantity == Quantity::shipped ? shipped_total(work, item) : table->total();
 }
 
 }  // namespace torvanek::order_lines

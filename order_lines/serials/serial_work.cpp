@@ -42,6 +42,23 @@ bool is_worth_saving(const SerialQuantities& entry) {
     return FNROUND(entry.ordered_qty, 4) != 0 || FNROUND(entry.shipped_qty, 4) != 0;
 }
 
+std::string name_of(const Text<16>& number, const Text<16>& second_key) {
+    return second_key.blank() ? number.trimmed() : number.trimmed() + " " + second_key.trimmed();
+}
+
+/// Of either quantity of a credit note.
+std::optional<std::string> refusal_to_take_back(const SerialRecords& serials, const SaleDocuments& documents,
+                                                const SerialQuantities& entry, const DocumentHeader& header) {
+    for (const auto& [taken, quantity] : {std::pair(TakenBack::credited, entry.ordered_qty.value()),
+                                          std::pair(TakenBack::returned, entry.shipped_qty.value())}) {
+        const double left =
+            returnable(serials, documents, entry.serial_number, entry.grid_column, header, taken);
+        if (auto refusal = return_refusal(left, entry.serial_number, entry.grid_column, quantity, header))
+            return refusal;
+    }
+    return std::nullopt;
+}
+
 SerialRecord record_of(const SerialQuantities& entry, const Item& item, const DocumentHeader& header) {
     const bool credit_note = header.is_credit_note();
     const auto moved = [&](double quantity) {
@@ -64,22 +81,33 @@ SerialRecord record_of(const SerialQuantities& entry, const Item& item, const Do
 
 }  // namespace
 
-ItemSerials serials_of(Station& station, const INSERIAL& inserial, const Item& item) {
+ItemSerials serials_of(Station& station, const INSERIAL& inserial, const Item& item, SalesRead read) {
     SerialRecords serials = live_serials(inserial, item);
-    SaleDocuments documents{IVTOP(station), CustomerFiles(station), serials};
+    SaleDocuments documents{IVTOP(station), CustomerFiles(station), serials, read};
     return {std::move(serials), std::move(documents)};
 }
 
 std::optional<std::string> serial_refusal(const SerialStanding& standing, const Text<16>& number,
                                           const Text<16>& second_key, double quantity) {
     if (standing.admits(quantity)) return std::nullopt;
-    const std::string name =
-        second_key.blank() ? number.trimmed() : number.trimmed() + " " + second_key.trimmed();
+    const std::string name = name_of(number, second_key);
     if (standing.in_stock > 0 && standing.left() > 0)
         return "Only " + trim(number_text(FNROUND(standing.left(), 4))) + " of " + name + " left.";
     if (standing.on_order > 0) return name + " is on " + standing.held_by + ".";
     if (standing.held_by.empty()) return name + " has been sold.";
     return name + " has been sold on " + standing.held_by + ".";
+}
+
+std::optional<std::string> return_refusal(double returnable, const Text<16>& number,
+                                          const Text<16>& second_key, double quantity,
+                                          const DocumentHeader& credit_note) {
+    if (FNROUND(quantity, 4) <= FNROUND(returnable, 4)) return std::nullopt;
+    const std::string name = name_of(number, second_key);
+    const std::string bill_to = credit_note.bill_to().trimmed();
+    if (returnable > 0)
+        return bill_to + " can take back only " + trim(number_text(FNROUND(returnable, 4))) + " of " + name +
+               ".";
+    return name + " was not sold to " + bill_to + ".";
 }
 
 SerialWork::SerialWork(Station& station)
@@ -141,6 +169,14 @@ void SerialWork::put(const Numbered<SerialQuantities>& entry) {
     file_.write_as(entry.record > 0 ? entry.record : ++count_, entry.fields);
 }
 
+void SerialWork::drop(const Text<12>& item_code) {
+    for (auto [record, entry] : of_item(item_code)) {
+        entry.ordered_qty = 0;
+        entry.shipped_qty = 0;
+        put({record, entry});
+    }
+}
+
 void SerialWork::ship_what_is_left(const Item& item, const DocumentHeader& header) {
     const auto entries = of_item(item.item_code);
     if (entries.empty()) return;
@@ -160,7 +196,7 @@ void SerialWork::ship_what_is_left(const Item& item, const DocumentHeader& heade
 
 std::optional<std::string> SerialWork::taken_meanwhile(const ItemFiles& items, const DocumentHeader& header,
                                                        const std::vector<DocumentLine>& lines) const {
-    if (header.is_credit_note()) return std::nullopt;
+    const bool credit_note = header.is_credit_note();
     const INSERIAL inserial(station_);
     const std::set<Text<12>> on_lines = items_on(lines);
     std::map<Text<12>, ItemSerials> chains;
@@ -169,13 +205,16 @@ std::optional<std::string> SerialWork::taken_meanwhile(const ItemFiles& items, c
         const auto item = find_item(items, entry.item_code, header.division);
         if (!item) continue;
         auto chain = chains.find(entry.item_code);
-        if (chain == chains.end())
-            chain = chains.emplace(entry.item_code, serials_of(station_, inserial, item->fields)).first;
+        if (chain == chains.end()) {
+            const SalesRead read = credit_note ? SalesRead::all : SalesRead::holding;
+            chain = chains.emplace(entry.item_code, serials_of(station_, inserial, item->fields, read)).first;
+        }
         const auto& [serials, documents] = chain->second;
-        const SerialStanding standing =
-            standing_of(serials, documents, entry.serial_number, entry.grid_column, header);
-        if (auto refusal = serial_refusal(standing, entry.serial_number, entry.grid_column,
-                                          FNROUND(entry.shipped_qty, 4)))
+        if (auto refusal = credit_note ? refusal_to_take_back(serials, documents, entry, header)
+                                       : serial_refusal(standing_of(serials, documents, entry.serial_number,
+                                                                    entry.grid_column, header),
+                                                        entry.serial_number, entry.grid_column,
+                                                        FNROUND(entry.shipped_qty, 4)))
             return refusal;
     }
     return std::nullopt;

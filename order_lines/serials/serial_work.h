@@ -29,11 +29,18 @@ struct ItemSerials {
     SaleDocuments documents;
 };
 
-ItemSerials serials_of(Station& station, const INSERIAL& inserial, const Item& item);
+ItemSerials serials_of(Station& station, const INSERIAL& inserial, const Item& item,
+                       SalesRead read = SalesRead::holding);
 
 /// Why a document cannot ship `quantity` of a number, told as the clerk is told it; nothing when it can.
 std::optional<std::string> serial_refusal(const SerialStanding& standing, const Text<16>& number,
                                           const Text<16>& second_key, double quantity);
+
+/// Why a credit note cannot take back `quantity` of a number, of which its bill-to may take back
+/// `returnable`; nothing when it can.
+std::optional<std::string> return_refusal(double returnable, const Text<16>& number,
+                                          const Text<16>& second_key, double quantity,
+                                          const DocumentHeader& credit_note);
 
 /// The serial numbers of the document in hand, in a work file that goes when this object does.
 class SerialWork {
@@ -53,13 +60,16 @@ public:
     /// A record of 0 is a new one.
     void put(const Numbered<SerialQuantities>& entry);
 
+    /// Gives up what the document has of the item's numbers, as when its line goes.
+    void drop(const Text<12>& item_code);
+
     /// Ships what is ordered of each of the item's numbers, as far as what is left of it goes; the rest is
     /// back-ordered.
     void ship_what_is_left(const Item& item, const DocumentHeader& header);
 
-    /// A number of the items on `lines` that the document ships beyond what is left of it, as another
-    /// document may have taken it or it may have been sold since the clerk chose it. Inside an update that
-    /// holds `INVENTOR` and `INSERIAL`.
+    /// A number of the items on `lines` that the document ships beyond what is left of it, or that a credit
+    /// note takes back beyond what was sold to its bill-to, as another document may have taken it or it may
+    /// have been sold since the clerk chose it. Inside an update that holds `INVENTOR` and `INSERIAL`.
     std::optional<std::string> taken_meanwhile(const ItemFiles& items, const DocumentHeader& header,
                                                const std::vector<DocumentLine>& lines) const;
 

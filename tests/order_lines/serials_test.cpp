@@ -47,9 +47,10 @@ TEST_F(SerialEntry, NumbersAreReservedKeptAndGivenUpWithTheirLine) {
     EXPECT_EQ(company.open_lines("ACME"), (Lines{{"BOLT", 3, 2}, {"NUT", 4, 4}}));
     EXPECT_THAT(reserved("BOLT"), ElementsAre("A7 -2 -1", "B2 -1 -1"));
 
-    // The bolts are passed through as they are; the lot's only row is emptied and the quantity typed.
-    enter_lines(Script{{"", "{home}" + enter(8)}, {"", "\r\r\t\r\r\t\r\r\r\r"}} + save);
-    EXPECT_EQ(company.open_lines("ACME"), (Lines{{"BOLT", 3, 2}, {"NUT", 4, 4}}));
+    // The bolts are passed through as they are. The lot's only row is emptied: the quantity ordered is
+    // typed, and none is shipped without its lot.
+    enter_lines(Script{{"", "{home}" + enter(8)}, {"", "\r\r\t\r\r\t\r\r\r"}} + save);
+    EXPECT_EQ(company.open_lines("ACME"), (Lines{{"BOLT", 3, 2}, {"NUT", 4, 0}}));
     EXPECT_THAT(reserved("BOLT"), ElementsAre("A7 -2 -1", "B2 -1 -1"));
     EXPECT_THAT(reserved("NUT"), ElementsAre());
 
@@ -116,6 +117,16 @@ TEST_F(SerialEntry, NumbersChangedAtAnotherStationAreNotSavedOver) {
 }
 
 TEST_F(SerialEntry, AnItemOnTwoLinesOfACreditNoteIsLoadedOnce) {
+    for (const auto& [number, quantity] : {std::pair("A7", -2.0F), std::pair("B2", -1.0F)}) {
+        company.add_serial("BOLT", {.serial_number = number,
+                                    .customer_code = "ACME",
+                                    .order_number = "900",
+                                    .invoice_number = "5001",
+                                    .order_qty = quantity,
+                                    .invoiced_qty = quantity,
+                                    .serial_status = SerialStatus::invoiced,
+                                    .source_code = "IV"});
+    }
     order = company.credit_note("ACME", {{.item = "BOLT", .ordered = 1}});
     enter_lines(two_bolts + finish("1"));
     enter_lines(finish("1"));

@@ -125,7 +125,7 @@ TEST_P(SerialNumbers, WhatIsSoldLeavesTheShelfAndWhatIsTakenBackReturns) {
         orders +
         entered("DOCKS",
                 line("OUTBOARD-10", second_motor + "{down}1{esc}") +
-                    Script{{"K99-60412 has been sold on invoice 5001. Press <space>", " {esc}\t\r\r\r"}} +
+                    Script{{"K99-60412 has been sold on invoice 5001. Press <space>", " {esc}\r\r"}} +
                     line("JACKET", medium_red + "11{esc}{esc}\r\r"),
                 "2") +
         Script{{"Enter customer code", "{esc}"}};
