@@ -35,12 +35,13 @@ AttributeGrid grid_of_stock(const SerialRecords& serials) {
 
 /// With its sign; nothing for a record of another document.
 std::optional<float> quantity_on(const GridDocument& document, const SerialRecord& serial) {
-    if (serial.source_code != serial_from_order_entry) return std::nullopt;
+    if (serial.source_code != serial_from_order_entry || serial.customer_code != document.customer_code)
+        return std::nullopt;
     const SerialStatus status = serial.serial_status;
     const bool open = status == SerialStatus::on_order || status == SerialStatus::on_credit_note;
     const bool posted = status == SerialStatus::invoiced || status == SerialStatus::credited;
     if (open && !document.order_number.blank() && serial.order_number == document.order_number)
-        return serial.order_qty;
+        return document.shipped ? serial.invoiced_qty : serial.order_qty;
     if (posted && !document.invoice_number.blank() && serial.invoice_number == document.invoice_number)
         return serial.invoiced_qty;
     if (open && !document.posted_number.blank() && serial.order_number == document.posted_number)
@@ -96,6 +97,14 @@ private:
 };
 
 }  // namespace
+
+GridDocument grid_document(const DocumentHeader& header, bool shipped) {
+    if (header.is_posted())
+        return {.customer_code = header.customer_code,
+                .invoice_number = header.invoice_number,
+                .posted_number = header.number()};
+    return {.customer_code = header.customer_code, .order_number = header.order_number, .shipped = shipped};
+}
 
 AttributeGrid SPOESL01(const SerialRecords& serials, const GridDocument& document) {
     AttributeGrid grid = grid_of_stock(serials);

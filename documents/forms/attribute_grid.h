@@ -6,6 +6,7 @@
 
 #include "records/items/item_files.h"
 #include "records/items/serials.h"
+#include "records/orders/document_header.h"
 #include "records/orders/document_line.h"
 
 namespace torvanek::documents {
@@ -20,13 +21,21 @@ struct AttributeGrid {
     int cell_width = 0;
 };
 
-/// An open document is known by its order number, a posted one by its invoice number and its own.
+/// A document is known by its customer and, while it is open, by its order number, once posted by its
+/// invoice number and its own.
 struct GridDocument {
+    Text<6> customer_code;
     RightText<6> order_number;
     RightText<6> invoice_number;
     /// A posting without a serial pass leaves the records of the document as they were while it was open.
     RightText<6> posted_number;
+    /// What an open document ships, in place of what it orders.
+    bool shipped = false;
 };
+
+/// What the grid of a document lists: of an open order what it orders, or with `shipped` what it ships; a
+/// posted one what its invoice sold, whichever posting made it.
+GridDocument grid_document(const DocumentHeader& header, bool shipped);
 
 /// The rows and columns are those of the item's stock records.
 AttributeGrid SPOESL01(const SerialRecords& serials, const GridDocument& document);

@@ -50,8 +50,7 @@ private:
         };
         const InvoiceDetail detail = invoice_detail(invoice, layout_, line, item_of(line));
         print_separated(detail.line);
-        print_grid(pages, grids_.of(line, {.invoice_number = invoice.header.invoice_number,
-                                           .posted_number = invoice.header.number()}));
+        print_grid(pages, grids_.of(line, grid_document(invoice.header, true)));
         if (detail.discount_line) print_separated(*detail.discount_line);
         sums.list_total = FNROUND(sums.list_total + detail.sums.list_total, 2);
         sums.discount_given += detail.sums.discount_given;

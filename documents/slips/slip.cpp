@@ -113,8 +113,8 @@ void Slip::print_detail(const DocumentLine& line, const DetailTexts& texts, int 
     }
     print_columns(texts);
     sheet.separate_details(rule_width);
-    for (const auto& [top, bottom] :
-         slip_grid_lines(job.grids.of(line, {.order_number = order.order_number}))) {
+    for (const auto& [top, bottom] : slip_grid_lines(
+             job.grids.of(line, grid_document(order, job.request.kind == SlipKind::packing_slip)))) {
         sheet.line(description_column(), top);
         sheet.line(description_column(), bottom);
         make_room();

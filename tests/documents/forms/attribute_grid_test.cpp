@@ -64,5 +64,22 @@ TEST_F(Serials, TheRowsOfAnInvoiceRunOnAndItsPackingSlipHasNone) {
     EXPECT_THAT(on_slip(), ElementsAre());
 }
 
+TEST_F(Serials, APackingSlipListsWhatItsDocumentShips) {
+    add("S", "RED", 2);
+    serials.back().fields.invoiced_qty = -1;
+    add("M", "TAN", 1);
+    serials.back().fields.invoiced_qty = 0;
+    const auto shipped = [&](GridDocument document) {
+        return flat(slip_grid_lines(SPOESL01(serials, document)));
+    };
+    EXPECT_THAT(shipped({.order_number = "7", .shipped = true}),
+                ElementsAre("        RED ", "    S     1 ", "        ", "    M   "));
+    // Another customer's document with the same number has none of them.
+    EXPECT_THAT(shipped({.customer_code = "ACME", .order_number = "7", .shipped = true}), ElementsAre());
+    // Once posted in a batch, the records are as they were on the order.
+    EXPECT_EQ(shipped(grid_document({.status = DocumentStatus::invoice, .order_number = "7"}, false)),
+              shipped({.order_number = "7", .shipped = true}));
+}
+
 }  // namespace
 }  // namespace torvanek::documents

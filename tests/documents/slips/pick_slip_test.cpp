@@ -140,6 +140,7 @@ TEST_F(PickSlips, SerialNumbersFollowTheirLine) {
                           [](InventoryControl& control) { control.serial_tracking = "Y"; });
     company.add_serial("NUT", {.serial_number = "L7"});
     company.add_serial("NUT", {.serial_number = "L7",
+                               .customer_code = "ACME",
                                .order_number = "1001",
                                .order_qty = -3,
                                .serial_status = SerialStatus::on_order,
