@@ -165,6 +165,131 @@ TEST_F(SerialNumbersAtTwoStations, ANumberSoldWhileTheClerkChoseItIsNotSaved) {
          checked([&] { EXPECT_EQ(left_of("OUTBOARD-10", "K99-60412"), 0); }) + Script{exit_from_menu});
 }
 
+/// What a clerk did once that sold a motor twice or lost one, told from a sale to GULL of K99-60412 by a
+/// one-step invoice, 5001, or of K99-60411 as well.
+struct SerialMistakes;
+
+struct SerialMistake {
+    std::string name;
+    std::function<void(SerialMistakes&)> story;
+};
+
+struct SerialMistakes : SerialSales, testing::WithParamInterface<SerialMistake> {
+    Script sale(const std::string& figures = "{down}1{esc}") const {
+        return orders + entered("GULL", line("OUTBOARD-10", figures + "{esc}\r\r"), "6") +
+               posted(Posting::one_step);
+    }
+};
+
+// The motors are K99-60411, K99-60412, K99-60413, K99-60587 and K99-60588, in that order in their grids.
+const SerialMistake serial_mistakes[] = {
+    {"ATypedQuantityAfterAGridOfNothing",
+     [](SerialMistakes& test) {
+         // The refused number leaves the grid at nothing, and the quantity shipped is not asked for.
+         const Script refused = {{"K99-60412 has been sold on invoice 5001. Press <space>", " {esc}"},
+                                 {"Price from inventory base price", "\r\r"}};
+         test.work(test.sale() + test.orders +
+                   test.entered("DOCKS", test.line("OUTBOARD-10", "{down}1{esc}{down}1\r") + refused, "2") +
+                   Script{{"Enter customer code", "{esc}"}} +
+                   test.checked([&] { EXPECT_EQ(test.left_of("OUTBOARD-10", "K99-60412"), 0); }) +
+                   Script{test.exit_from_menu});
+     }},
+    {"AClearedGrid",
+     [](SerialMistakes& test) {
+         // The number offered to ship is cleared, and no motor leaves without it.
+         test.work(test.orders + test.entered("DOCKS", test.line("OUTBOARD-10", "1{esc}\t\r{esc}\r\r"), "2") +
+                   Script{{"Enter customer code", "{esc}"}} +
+                   test.checked([&] { EXPECT_EQ(test.left_of("OUTBOARD-10", "K99-60411"), 1); }) +
+                   Script{test.exit_from_menu});
+     }},
+    {"ALineDeletedAndItsItemEnteredAgain",
+     [](SerialMistakes& test) {
+         // The credit note gives back K99-60411 alone, on the line entered after the first went.
+         const Script lines = test.line("OUTBOARD-10", "{down}1{esc}{esc}\r\r") + Script{{"", "{up}{f6}"}} +
+                              test.line("OUTBOARD-10", "1{esc}{esc}\r\r");
+         test.work(test.sale("1\r1{esc}") + test.credit_notes + test.entered("GULL", lines, "3") +
+                   test.posted(Posting::one_step) + test.checked([&] {
+                       EXPECT_EQ(test.left_of("OUTBOARD-10", "K99-60411"), 1);
+                       EXPECT_EQ(test.left_of("OUTBOARD-10", "K99-60412"), 0);
+                   }) +
+                   Script{test.exit_from_menu});
+     }},
+    {"ACreditNoteOfANumberNotSoldToTheCustomer",
+     [](SerialMistakes& test) {
+         // GULL takes back what it bought. DOCKS is credited a motor that it did not buy, returns none, and
+         // is not posted.
+         const Script gull =
+             test.line("OUTBOARD-10", "1\r") +
+             Script{{"K99-60411 was not sold to GULL. Press <space>", " {down}1{esc}{esc}\r\r"}};
+         const Script docks =
+             test.line("OUTBOARD-10", "{down}1\r") +
+             Script{{"K99-60412 was not sold to DOCKS. Press <space>", " {esc}1\r{esc}\r\r"}};
+         test.work(test.sale() + test.credit_notes + test.entered("GULL", gull, "1") +
+                   Script{{"Enter customer code", "{esc}"}} + test.credit_notes +
+                   test.entered("DOCKS", docks, "1") + test.posted(Posting::batch) + test.checked([&] {
+                       EXPECT_EQ(test.left_of("OUTBOARD-10", "K99-60411"), 1);
+                       EXPECT_EQ(test.left_of("OUTBOARD-10", "K99-60412"), 1);
+                   }) +
+                   Script{test.exit_from_menu});
+     }},
+    {"AnOrderNumberGivenAgain",
+     [](SerialMistakes& test) {
+         test.work(test.sale("1\r1{esc}") + Script{test.exit_from_menu});
+         // ANCHOR's new order takes GULL's number, 1001, and GULL's sale stays whole through its save and
+         // its deletion.
+         const Script number_set_back = {{"Enter number of desired action", "1"},
+                                         {"What is the next available order number?", "\t1001\r"},
+                                         {"Do you really want to change number to '1001'", "Y"},
+                                         {"Enter number of desired action", "8"}};
+         const Script deleted = {{"Enter customer code", "ANCHOR\r"},
+                                 {"Enter number, <f3> <f4>", "1001\r"},
+                                 {"Do you wish to", "4"},
+                                 {"Are you sure you want to delete this", "Y"},
+                                 {"Enter customer code", "{esc}"}};
+         const auto sold = [&](double third) {
+             return test.checked([&, third] {
+                 EXPECT_EQ(test.left_of("OUTBOARD-10", "K99-60411"), 0);
+                 EXPECT_EQ(test.left_of("OUTBOARD-10", "K99-60412"), 0);
+                 EXPECT_EQ(test.left_of("OUTBOARD-10", "K99-60413"), third);
+             });
+         };
+         test.work(number_set_back + test.orders +
+                       test.entered("ANCHOR", test.line("OUTBOARD-10", "{down}{down}1{esc}{esc}\r\r"), "2") +
+                       Script{{"Enter customer code", "{esc}"}} + sold(0) + test.orders + deleted + sold(1) +
+                       Script{test.exit_from_menu},
+                   {"--start", "OEMN"});
+     }},
+    {"ANumberOrderedButNotShipped",
+     [](SerialMistakes& test) {
+         // DOCKS orders both motors and ships K99-60411 alone. Neither the next order nor the packing slip
+         // of its invoice takes that invoice for the one that sold K99-60412.
+         const Script next_order =
+             test.line("OUTBOARD-10", "{down}1{esc}{down}1\r") +
+             Script{{"K99-60412 has been sold on invoice 5001. Press <space>", " {esc}\r\r"}};
+         const Script slip = {{test.main_menu, "3", [&] { test.ports.jobs.clear(); }},
+                              {"p'I'ck, p'A'ck", "A"},
+                              {"delivery to code", "DOCKS\r" + enter(5) + "Y\r"},
+                              {"Are the above correct", "Y"},
+                              {"Ready ", " "}};
+         test.work(test.sale() + test.orders +
+                   test.entered("DOCKS", test.line("OUTBOARD-10", "1\r1{esc}{esc}\r\r"), "2") +
+                   test.posted(Posting::batch) + test.orders + test.entered("ANCHOR", next_order, "7") +
+                   Script{{"Deleted Order.", " "}, {"Enter customer code", "{esc}"}} + slip +
+                   test.checked([&] {
+                       EXPECT_THAT(test.ports.printed(), testing::HasSubstr("K99-60411"));
+                       EXPECT_THAT(test.ports.printed(), testing::Not(testing::HasSubstr("K99-60412")));
+                   }) +
+                   Script{test.exit_from_menu});
+     }},
+};
+
+TEST_P(SerialMistakes, LeaveWhatIsLeftOfEachNumberAsWhatIsOnTheShelf) {
+    GetParam().story(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SerialMistakes, testing::ValuesIn(serial_mistakes),
+                         [](const auto& info) { return info.param.name; });
+
 std::string name_of(const testing::TestParamInfo<Posting>& info) {
     switch (info.param) {
         case Posting::single: return "Single";
