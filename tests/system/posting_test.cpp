@@ -1,4 +1,5 @@
 #include "library/common/rounding.h"
+#include "platform/files/update.h"
 #include "records/customers/customer_files.h"
 #include "records/items/item_files.h"
 #include "records/items/serials.h"
@@ -145,8 +146,28 @@ TEST_F(PostingFromTheMenu, AForeignOrderAndACashSaleAreInvoicedInOneStep) {
 }
 
 TEST_F(PostingFromTheMenu, ACreditNoteTakesBackAMotorLessRestocking) {
-    work(credit_notes + entered("ANCHOR", line("OUTBOARD-10", "1" + enter(5) + enter(5) + enter(2))) +
-         option("2") + posted_singly(enter(2) + "20" + enter(7)) + not_printed + done);
+    // ANCHOR bought the motor on an invoice that has since been removed.
+    const auto sold_to_anchor = [&] {
+        const ItemFiles items(station);
+        const INSERIAL inserial(station);
+        const auto motor = find_item_anywhere(items, "OUTBOARD-10").value();
+        Update update(station.files, {items.inventor, inserial});
+        append_serial(inserial, items.inventor, motor.record,
+                      {.item_code = "OUTBOARD-10",
+                       .location = motor.fields.location,
+                       .serial_number = "K99-60411",
+                       .customer_code = "ANCHOR",
+                       .order_number = "   900",
+                       .invoice_number = "  4990",
+                       .order_qty = -1,
+                       .invoiced_qty = -1,
+                       .serial_status = SerialStatus::invoiced,
+                       .source_code = "IV"});
+        update.commit();
+    };
+    work(Script{{main_menu, "", sold_to_anchor}} + credit_notes +
+         entered("ANCHOR", line("OUTBOARD-10", "1" + enter(5) + enter(5) + enter(2))) + option("2") +
+         posted_singly(enter(2) + "20" + enter(7)) + not_printed + done);
 
     // 1895.00 less 20% is 1516.00.
     EXPECT_EQ(entries(1), (Entries{{"1200", -1743.4},
@@ -156,7 +177,7 @@ TEST_F(PostingFromTheMenu, ACreditNoteTakesBackAMotorLessRestocking) {
                                    {"4010", 1516},
                                    {"5010", -1240}}));
     EXPECT_EQ(item("OUTBOARD-10").layer_a_qty, 4);
-    EXPECT_THAT(posted_motors(), ElementsAre("K99-60411 5001"));
+    EXPECT_THAT(posted_motors(), ElementsAre("K99-60411 4990", "K99-60411 5001"));
 }
 
 TEST_F(PostingFromTheMenu, ABatchTakesOrdersAndCreditNotesByCustomer) {
