@@ -174,6 +174,10 @@ struct SerialMistake {
     std::function<void(SerialMistakes&)> story;
 };
 
+void PrintTo(const SerialMistake& mistake, std::ostream* out) {
+    *out << mistake.name;
+}
+
 struct SerialMistakes : SerialSales, testing::WithParamInterface<SerialMistake> {
     Script sale(const std::string& figures = "{down}1{esc}") const {
         return orders + entered("GULL", line("OUTBOARD-10", figures + "{esc}\r\r"), "6") +
