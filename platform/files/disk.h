@@ -21,6 +21,7 @@ struct ByteRange {
 };
 
 enum class Opening { only_existing, only_new, folder };
+enum class LockKind { none, shared, exclusive };
 
 /// What the file system knows a file by. No two files that exist at once have the same.
 struct FileIdentity {
@@ -29,7 +30,6 @@ struct FileIdentity {
 
     bool operator==(const FileIdentity&) const = default;
 };
-enum class LockKind { none, shared, exclusive };
 
 /// The one seam between the file layer and the operating system, where tests make calls fail.
 class Disk {

@@ -65,8 +65,7 @@ public:
 
     bool has(const std::string& name) const;
 
-    /// Whether the name of `file` still leads to it. Once the file has been asked for its identity, one look
-    /// at the name.
+    /// Whether the name of `file` still leads to it: one look at the name, once the open file is known.
     bool still_has(const DiskFile& file) const;
 
     /// The length of the file of that name, 0 when there is none.
