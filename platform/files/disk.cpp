@@ -30,6 +30,10 @@ int flags_for(Opening opening) {
     return O_RDWR;
 }
 
+FileIdentity identity_of(const struct stat& status) {
+    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+}
+
 constexpr mode_t read_and_write_for_all = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
 
 }  // namespace
@@ -64,12 +68,18 @@ std::vector<std::string> SystemDisk::names_in(const std::filesystem::path& folde
     return names;
 }
 
-Disk::Result SystemDisk::is_at(int file, const std::filesystem::path& path) {
-    struct stat opened = {};
-    struct stat named = {};
-    if (fstat(file, &opened) < 0) return -errno;
-    if (stat(path.c_str(), &named) < 0) return errno == ENOENT ? 0 : -errno;
-    return opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+Disk::Result SystemDisk::identify(int file, FileIdentity& identity) {
+    struct stat status = {};
+    if (fstat(file, &status) < 0) return -errno;
+    identity = identity_of(status);
+    return 1;
+}
+
+Disk::Result SystemDisk::identify_at(const std::filesystem::path& path, FileIdentity& identity) {
+    struct stat status = {};
+    if (stat(path.c_str(), &status) < 0) return errno == ENOENT ? 0 : -errno;
+    identity = identity_of(status);
+    return 1;
 }
 
 Disk::Result SystemDisk::size(int file) {

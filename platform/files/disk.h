@@ -16,10 +16,20 @@ struct ByteRange {
     Offset length = 0;
 
     Offset end() const { return start + length; }
+
+    bool operator==(const ByteRange&) const = default;
 };
 
 enum class Opening { only_existing, only_new, folder };
 enum class LockKind { none, shared, exclusive };
+
+/// What the file system knows a file by. No two files that exist at once have the same.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+
+    bool operator==(const FileIdentity&) const = default;
+};
 
 /// The one seam between the file layer and the operating system, where tests make calls fail.
 class Disk {
@@ -39,8 +49,10 @@ public:
     /// The names of the files in a folder; none when it cannot be read.
     virtual std::vector<std::string> names_in(const std::filesystem::path& folder) = 0;
 
-    /// Gives 1 when `path` still leads to the open file, else 0.
-    virtual Result is_at(int file, const std::filesystem::path& path) = 0;
+    /// Gives 1, and the identity of the open file in `identity`.
+    virtual Result identify(int file, FileIdentity& identity) = 0;
+    /// Gives 1, and the identity of the file that `path` leads to in `identity`; 0 when it leads to none.
+    virtual Result identify_at(const std::filesystem::path& path, FileIdentity& identity) = 0;
     virtual Result size(int file) = 0;
 
     /// Gives the number of bytes read, which falls short only at the end of the file.
@@ -70,7 +82,8 @@ public:
     Result rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
     Result remove(const std::filesystem::path& path) override;
     std::vector<std::string> names_in(const std::filesystem::path& folder) override;
-    Result is_at(int file, const std::filesystem::path& path) override;
+    Result identify(int file, FileIdentity& identity) override;
+    Result identify_at(const std::filesystem::path& path, FileIdentity& identity) override;
     Result size(int file) override;
     Result read(int file, Offset offset, std::span<std::byte> bytes) override;
     Result write(int file, Offset offset, std::span<const std::byte> bytes) override;

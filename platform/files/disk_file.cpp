@@ -21,11 +21,14 @@ Disk::Result checked(Disk::Result result, const char* action, const std::string&
 
 }  // namespace
 
-DiskFile::DiskFile(Disk& disk, int descriptor, std::string name)
-    : disk_(disk), descriptor_(descriptor), name_(std::move(name)) {}
+DiskFile::DiskFile(Disk& disk, int descriptor, std::string name, std::filesystem::path path)
+    : disk_(disk), descriptor_(descriptor), name_(std::move(name)), path_(std::move(path)) {}
 
 DiskFile::DiskFile(DiskFile&& other) noexcept
-    : DiskFile(other.disk_, std::exchange(other.descriptor_, no_descriptor), std::move(other.name_)) {}
+    : DiskFile(other.disk_, std::exchange(other.descriptor_, no_descriptor), std::move(other.name_),
+               std::move(other.path_)) {
+    identity_ = other.identity_;
+}
 
 DiskFile::~DiskFile() {
     if (descriptor_ != no_descriptor) disk_.close(descriptor_);
@@ -70,6 +73,16 @@ void DiskFile::relax_lock(ByteRange range, LockKind kind) const noexcept {
 
 void DiskFile::swap_contents(DiskFile& other) noexcept {
     std::swap(descriptor_, other.descriptor_);
+    std::swap(identity_, other.identity_);
+}
+
+const FileIdentity& DiskFile::identity() const {
+    if (!identity_) {
+        FileIdentity identity;
+        checked(disk_.identify(descriptor_, identity), "open", name_);
+        identity_ = identity;
+    }
+    return *identity_;
 }
 
 DataFolder::DataFolder(std::filesystem::path path, Disk& disk)
@@ -94,7 +107,9 @@ bool DataFolder::has(const std::string& name) const {
 }
 
 bool DataFolder::still_has(const DiskFile& file) const {
-    return checked(disk_.is_at(file.descriptor_, path_ / file.name_), "open", file.name_) != 0;
+    const FileIdentity& opened = file.identity();
+    FileIdentity named;
+    return checked(disk_.identify_at(file.path_, named), "open", file.name_) != 0 && named == opened;
 }
 
 Offset DataFolder::length_of(const std::string& name) const {
@@ -102,30 +117,32 @@ Offset DataFolder::length_of(const std::string& name) const {
 }
 
 DiskFile DataFolder::open(const std::string& name) const {
-    const Disk::Result result = disk_.open(path_ / name, Opening::only_existing);
-    if (result != -ENOENT) return opened(result, name);
+    std::filesystem::path path = path_ / name;
+    const Disk::Result result = disk_.open(path, Opening::only_existing);
+    if (result != -ENOENT) return opened(result, name, std::move(path));
     if (auto created = create(name)) return std::move(*created);
     // Another station has just created it.
-    return opened(disk_.open(path_ / name, Opening::only_existing), name);
+    const Disk::Result again = disk_.open(path, Opening::only_existing);
+    return opened(again, name, std::move(path));
 }
 
 DiskFile DataFolder::open_existing(const std::string& name, std::string_view why_needed) const {
-    const Disk::Result result = disk_.open(path_ / name, Opening::only_existing);
+    std::filesystem::path path = path_ / name;
+    const Disk::Result result = disk_.open(path, Opening::only_existing);
     if (result == -ENOENT) {
         throw Fault(ErrorCode::file_not_found,
                     name + " is missing: " + std::string(why_needed) + ". Restore the folder from a backup.");
     }
-    return opened(result, name);
+    return opened(result, name, std::move(path));
 }
 
 std::optional<DiskFile> DataFolder::create(const std::string& name) const {
-    const Disk::Result result = disk_.open(path_ / name, Opening::only_new);
+    std::filesystem::path path = path_ / name;
+    const Disk::Result result = disk_.open(path, Opening::only_new);
     if (result == -EEXIST) return std::nullopt;
-    DiskFile file = opened(result, name);
+    DiskFile file = opened(result, name, std::move(path));
     // The user's own mask would keep the other users of a shared folder out.
-    const DiskFile folder =
-        opened(disk_.open(path_ / subfolder_of(name), Opening::folder), "the data folder");
-    file.copy_access_from(folder);
+    file.copy_access_from(open_folder(subfolder_of(name)));
     return file;
 }
 
@@ -143,11 +160,17 @@ std::vector<std::string> DataFolder::names() const {
 }
 
 void DataFolder::flush_names(const std::string& subfolder) const {
-    opened(disk_.open(path_ / subfolder, Opening::folder), "the data folder").flush();
+    open_folder(subfolder).flush();
 }
 
-DiskFile DataFolder::opened(Disk::Result result, const std::string& name) const {
-    return {disk_, static_cast<int>(checked(result, "open", name)), name};
+DiskFile DataFolder::open_folder(const std::string& subfolder) const {
+    std::filesystem::path path = path_ / subfolder;
+    const Disk::Result result = disk_.open(path, Opening::folder);
+    return opened(result, "the data folder", std::move(path));
+}
+
+DiskFile DataFolder::opened(Disk::Result result, const std::string& name, std::filesystem::path path) const {
+    return {disk_, static_cast<int>(checked(result, "open", name)), name, std::move(path)};
 }
 
 std::string subfolder_of(const std::string& name) {

@@ -14,7 +14,8 @@ namespace torvanek {
 /// An open descriptor, closed when this object goes.
 class DiskFile {
 public:
-    DiskFile(Disk& disk, int descriptor, std::string name);
+    /// `path` is where `name` was opened, which a check of the name needs again.
+    DiskFile(Disk& disk, int descriptor, std::string name, std::filesystem::path path);
     DiskFile(DiskFile&& other) noexcept;
     DiskFile& operator=(DiskFile&&) = delete;
     ~DiskFile();
@@ -41,9 +42,14 @@ public:
 private:
     friend class DataFolder;
 
+    /// Asked of the file system once: an open file keeps it.
+    const FileIdentity& identity() const;
+
     Disk& disk_;
     int descriptor_;
     std::string name_;
+    std::filesystem::path path_;
+    mutable std::optional<FileIdentity> identity_;
 };
 
 /// The folder that holds a company's files. A name is relative to it, and the only spelling of its file.
@@ -59,7 +65,7 @@ public:
 
     bool has(const std::string& name) const;
 
-    /// Whether the name of `file` still leads to it.
+    /// Whether the name of `file` still leads to it: one look at the name, once the open file is known.
     bool still_has(const DiskFile& file) const;
 
     /// The length of the file of that name, 0 when there is none.
@@ -87,7 +93,8 @@ public:
     void flush_names(const std::string& subfolder = "") const;
 
 private:
-    DiskFile opened(Disk::Result result, const std::string& name) const;
+    DiskFile open_folder(const std::string& subfolder) const;
+    DiskFile opened(Disk::Result result, const std::string& name, std::filesystem::path path) const;
 
     std::filesystem::path path_;
     Disk& disk_;

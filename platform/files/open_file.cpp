@@ -23,8 +23,7 @@ const DiskFile& OpenFile::on_disk() const {
 }
 
 Offset OpenFile::size() {
-    known_size_ = on_disk().size();
-    return std::max(known_size_, held_.end());
+    return std::max(length_on_disk(), held_.end());
 }
 
 bool OpenFile::reaches(Offset end) {
@@ -52,7 +51,7 @@ void OpenFile::write(Offset offset, std::span<const std::byte> bytes) {
 
 Offset OpenFile::reserve_for_held() {
     const Offset end = held_.end();
-    if (end > known_size_) known_size_ = on_disk().size();
+    if (end > known_size_) length_on_disk();
     if (end > known_size_ && end > reserved_end_) {
         const Offset step_end = (end / reserve_step + 1) * reserve_step;
         on_disk().reserve({known_size_, step_end - known_size_});
@@ -71,6 +70,13 @@ bool OpenFile::try_lock(ByteRange range) {
     return true;
 }
 
+Offset OpenFile::length_on_disk() {
+    if (size_is_exact_) return known_size_;
+    known_size_ = on_disk().size();
+    size_is_exact_ = std::ranges::find(locked_, all_records) != locked_.end();
+    return known_size_;
+}
+
 bool OpenFile::try_sole_use() {
     sole_use_ = on_disk().try_lock(open_mark, LockKind::exclusive);
     return sole_use_;
@@ -82,12 +88,14 @@ void OpenFile::release() noexcept {
     if (sole_use_) file_->relax_lock(open_mark, LockKind::shared);
     locked_.clear();
     sole_use_ = false;
+    size_is_exact_ = false;
 }
 
 void OpenFile::become(OpenFile& replacement) {
     file_->swap_contents(*replacement.file_);
     replacement.close();
     known_size_ = 0;
+    size_is_exact_ = false;
     reserved_end_ = 0;
 }
 

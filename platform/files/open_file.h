@@ -52,6 +52,10 @@ public:
     void become(OpenFile& replacement);
 
 private:
+    /// The length of the file on the disk. Under the lock of all its records only this station changes it,
+    /// and only when it commits, so the disk is asked once while the lock is held.
+    Offset length_on_disk();
+
     std::string name_;
     std::optional<DiskFile> file_;
     Use use_;
@@ -60,6 +64,8 @@ private:
     bool sole_use_ = false;
     /// The file is at least this long: it never shrinks while it is open.
     Offset known_size_ = 0;
+    /// The file is exactly `known_size_` long until the locks are released.
+    bool size_is_exact_ = false;
     Offset reserved_end_ = 0;
 };
 

@@ -210,9 +210,8 @@ bool UpdateLog::may_be_pending() const {
     return !is_head(head) || decode_mark(std::span(head).subspan<done_mark_at, mark_size>()) != size;
 }
 
-LogMarks UpdateLog::marks() const {
-    const Offset size = file_->size();
-    if (size <= log_head_size) return {};
+LogMarks UpdateLog::marks(Offset log_end) const {
+    if (log_end <= log_head_size) return {};
     std::array<std::byte, log_head_size> head;
     file_->read(0, head);
     // Entries follow only a head that is on the disk, so this is not the trace of a power failure.
@@ -226,7 +225,7 @@ LogMarks UpdateLog::marks() const {
     const auto done = decode_mark(std::span(head).subspan<done_mark_at, mark_size>());
     const auto begun = decode_mark(std::span(head).subspan<begun_mark_at, mark_size>());
     const Offset done_end = std::max(done.value_or(first_entry), first_entry);
-    return {done_end, std::max(begun.value_or(size), done_end)};
+    return {done_end, std::max(begun.value_or(log_end), done_end)};
 }
 
 void UpdateLog::mark(Offset at, Offset end) const {
@@ -252,12 +251,13 @@ Offset UpdateLog::read_entries(Offset start, const std::function<void(const LogE
 }
 
 Offset UpdateLog::finish_pending() const {
-    const Offset done = marks().done_end;
-    return done == end() ? done : replay(done);
+    const Offset log_end = end();
+    const Offset done = marks(log_end).done_end;
+    return done == log_end ? done : replay(done);
 }
 
 Offset UpdateLog::replay(Offset start) const {
-    const LogMarks marks = this->marks();
+    const LogMarks marks = this->marks(end());
     std::set<std::string, std::less<>> checked;
     std::optional<std::string> misfit;
     const Offset sound_end = read_entries(start, [&](const LogEntry& entry) {
@@ -331,11 +331,19 @@ void UpdateLog::carry_out(const LogEntry& entry, const FileFinder& find) const {
 }
 
 void UpdateLog::flush_files_and_clear(Offset first) {
+    std::set<std::string, std::less<>> noted;
+    const std::string* last = nullptr;
     std::set<std::string, std::less<>> names;
     const auto note = [&](std::string_view file) {
-        // A log of other books may name what is not a file of this folder.
-        const auto name = folder_.find_name(file);
-        if (name && !names.contains(*name)) names.emplace(*name);
+        // The entries name the same few files again and again, mostly several times in a row.
+        if (last && *last == file) return;
+        auto known = noted.find(file);
+        if (known == noted.end()) {
+            known = noted.emplace(file).first;
+            // A log of other books may name what is not a file of this folder.
+            if (const auto name = folder_.find_name(file)) names.insert(*name);
+        }
+        last = &*known;
     };
     const Offset sound_end = read_entries(first, [&](const LogEntry& entry) {
         for (const auto& write : entry.writes) note(write.file);

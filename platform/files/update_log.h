@@ -64,8 +64,8 @@ private:
     Offset end() const;
     /// Without the lock, whether the log may hold work that is not done.
     bool may_be_pending() const;
-    /// The marks of a log without entries are at its head.
-    LogMarks marks() const;
+    /// The marks of a log that ends at `log_end`; those of a log without entries are at its head.
+    LogMarks marks(Offset log_end) const;
     void mark(Offset at, Offset end) const;
 
     /// Visits the sound entries from `start` on, and gives their end.

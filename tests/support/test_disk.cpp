@@ -55,6 +55,16 @@ Disk::Result TestDisk::remove(const fs::path& path) {
     return dead() ? disk_full : SystemDisk::remove(path);
 }
 
+Disk::Result TestDisk::identify_at(const fs::path& path, FileIdentity& identity) {
+    ++looks;
+    return SystemDisk::identify_at(path, identity);
+}
+
+Disk::Result TestDisk::size(int file) {
+    ++lengths;
+    return SystemDisk::size(file);
+}
+
 Disk::Result TestDisk::write(int file, Offset offset, std::span<const std::byte> bytes) {
     if (dead()) return disk_full;
     if (!change_fails()) return SystemDisk::write(file, offset, bytes);

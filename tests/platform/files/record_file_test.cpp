@@ -124,6 +124,27 @@ TEST_F(RecordFiles, ACommitIsOneFlushAndAnIdleLogCostsNone) {
     EXPECT_EQ(station.disk.changes, 0);
 }
 
+TEST_F(RecordFiles, ACommitAsksOnceForTheNameAndTheLengthOfEachFileThatItWrites) {
+    const auto whole_file_counted = [&](std::string_view name) {
+        return CountedFile<Note>(station.files.open(name, sizeof(Note)), Counted::all_records);
+    };
+    station.add("A.RND", "one");
+    station.add("B.RND", "one");
+    const auto a = whole_file_counted("A.RND");
+    const auto b = whole_file_counted("B.RND");
+    const auto unwritten = whole_file_counted("C.RND");
+    station.disk.looks = 0;
+    station.disk.lengths = 0;
+    Update update(station.files, {a, b, unwritten});
+    for (const char* text : {"two", "three", "four"}) a.append({text});
+    b.append({"two"});
+    update.commit();
+    // The log's, as the update begins and as it commits, and those of A and B.
+    EXPECT_EQ(station.disk.looks, 4);
+    EXPECT_EQ(station.disk.lengths, 4);
+    EXPECT_EQ(station.texts("A.RND"), "one two three four");
+}
+
 TEST_F(RecordFiles, AReaderWithoutALockNeverMeetsACountOrLinkAheadOfItsRecord) {
     station.add("HEADS.RND", "head");
     FileStation reader(folder);
