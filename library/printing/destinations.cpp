@@ -106,8 +106,10 @@ bool may_take_report(Station& station, const std::filesystem::path& file, const 
     return false;
 }
 
+/// A link is asked about whatever it leads to, since a new report takes the place of the link.
 bool holds_something(const std::filesystem::path& file) {
     std::error_code error;
+    if (std::filesystem::is_symlink(file, error)) return true;
     const auto size = std::filesystem::file_size(file, error);
     return !error && size > 0;
 }

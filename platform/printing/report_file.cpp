@@ -37,23 +37,54 @@ struct flock whole_file(short kind) {
     return request;
 }
 
+Fault in_use(const std::string& name, Caller caller) {
+    return {ErrorCode::in_use, "Cannot write " + name + ": a station has it open.", caller};
+}
+
+bool is_locked(int descriptor) {
+    struct flock request = whole_file(F_WRLCK);
+    return fcntl(descriptor, F_OFD_GETLK, &request) == 0 && request.l_type != F_UNLCK;
+}
+
+/// A file that one cannot read is none that this user's stations work on.
+void refuse_if_open(const JobFile& folder, const fs::path& own_name, const std::string& name, Caller caller) {
+    const int descriptor = openat(folder.descriptor(), own_name.c_str(),
+                                  O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
+    if (descriptor < 0) return;
+    const bool locked = is_locked(descriptor);
+    close(descriptor);
+    if (locked) throw in_use(name, caller);
+}
+
+/// A new file in place of what the name leads to. The folder is opened once, so that the file is made, and
+/// shared, in the folder where the name was looked at. A name is never followed: a link and a second name of
+/// another file are replaced, and the files behind them stay as they are. A device takes the report as it is.
+JobFile made_anew(const fs::path& file, const std::string& name, Caller caller) {
+    const JobFile folder(file.parent_path().empty() ? "." : file.parent_path(), O_PATH | O_DIRECTORY);
+    const fs::path own_name = file.filename();
+    struct stat status = {};
+    if (fstatat(folder.descriptor(), own_name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (!S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode)) {
+            return {folder, own_name, O_WRONLY | O_NOFOLLOW};
+        }
+        if (S_ISREG(status.st_mode)) refuse_if_open(folder, own_name, name, caller);
+        check_call(unlinkat(folder.descriptor(), own_name.c_str(), 0));
+    }
+    JobFile made(folder, own_name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    share_as(folder, made);
+    return made;
+}
+
 class ReportFile final : public PrintJob {
 public:
-    ReportFile(const fs::path& file, Caller caller) : ReportFile(file, !fs::exists(file), caller) {}
-
-    ReportFile(const fs::path& file, bool is_new, Caller caller)
-        : name_(file.string()), file_(file, O_WRONLY | O_CREAT) {
-        // One that was there keeps its own sharing.
-        if (is_new) share_as(file.parent_path(), file_);
-        // Data files that stations work on carry their locks, and so does a report that is being written.
+    ReportFile(const fs::path& file, Caller caller)
+        : name_(file.string()), file_(made_anew(file, name_, caller)) {
+        // A report that is being written carries a lock, as the data files that stations work on do.
         struct flock request = whole_file(F_WRLCK);
         if (fcntl(file_.descriptor(), F_OFD_SETLK, &request) < 0) {
             if (errno != EAGAIN && errno != EACCES) check_call(-1);
-            throw Fault(ErrorCode::in_use, "Cannot write " + name_ + ": a station has it open.", caller);
+            throw in_use(name_, caller);
         }
-        struct stat status = {};
-        check_call(fstat(file_.descriptor(), &status));
-        if (S_ISREG(status.st_mode)) check_call(ftruncate(file_.descriptor(), 0));
     }
 
     ~ReportFile() override {
@@ -106,8 +137,7 @@ bool is_company_file(const fs::path& data_folder, const fs::path& file) {
 bool is_open_at_a_station(const fs::path& file) {
     const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (descriptor < 0) return false;
-    struct flock request = whole_file(F_WRLCK);
-    const bool locked = fcntl(descriptor, F_OFD_GETLK, &request) == 0 && request.l_type != F_UNLCK;
+    const bool locked = is_locked(descriptor);
     close(descriptor);
     return locked;
 }

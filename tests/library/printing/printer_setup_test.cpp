@@ -255,6 +255,24 @@ TEST_F(DutyRebatesSetup, AsksForANameUntilAReportFileIsOpen) {
     EXPECT_TRUE(ports.jobs.empty());
 }
 
+TEST_F(DutyRebatesSetup, ALinkIsAskedAboutAndReplacedWhileWhatItLedToStays) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder elsewhere;
+    elsewhere.write("secret", "Secret");
+    fs::create_symlink(elsewhere.path() / "created.txt", folder.path() / "monthly.txt");
+    fs::create_symlink(elsewhere.path() / "secret", folder.path() / "secret.txt");
+    ready(choose("oy") + Script{{"File name", "monthly.txt\r"},
+                                {"File 'monthly.txt' exists, delete it", "n\tsecret.txt\r"},
+                                {"File 'secret.txt' exists, delete it", "y"},
+                                {"Reset to", " "}});
+    print_a_page();
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "monthly.txt"));
+    EXPECT_FALSE(elsewhere.has("created.txt"));
+    EXPECT_FALSE(fs::is_symlink(folder.path() / "secret.txt"));
+    EXPECT_EQ(folder.read("secret.txt"), "Report\r\n\x1A\r\n");
+    EXPECT_EQ(elsewhere.read("secret"), "Secret");
+}
+
 TEST_F(DutyRebatesSetup, TheReportAndItsNameAreSharedAsTheirFoldersAreWhateverTheUsersMask) {
     namespace fs = std::filesystem;
     const bool can_give_away = geteuid() == 0;
