@@ -155,15 +155,15 @@ TEST_F(PrinterSetup, ASpoolBatchFileIsRunWhenThereIsOneAndItsFailureIsTold) {
 TEST_F(PrinterSetup, ASpoolBatchFileThatOthersCanChangeIsNotRunAndHoldsThePortsUntilItCanBe) {
     desk.write("NETWORK1.BAT", "lp -d office");
     shell.changeable = {"NETWORK1.BAT"};
-    const std::string not_ready =
-        "Printer is not ready. NETWORK1.BAT not run. <space> retries, <esc> gives up.";
-    ready(choose("q") + Script{{"", "\r\ryg"},
-                               {"Will execute network spool command in NETWORK1.BAT.", " "},
-                               {"NETWORK1.BAT can be changed by others; not run.", " "},
-                               {"Test printer", "y"},
-                               {not_ready, " "},
-                               {not_ready, "{esc}"},
-                               {"Save above settings", "y "}});
+    const std::string not_ready = "Printer is not ready. <space> retries, <esc> gives up.";
+    ready(choose("q") +
+          Script{{"", "\r\ryg"},
+                 {"Will execute network spool command in NETWORK1.BAT.", " "},
+                 {"NETWORK1.BAT can be changed by others; not run.", " "},
+                 {"Test printer", "y"},
+                 {not_ready, " ", [&] { EXPECT_EQ(trim_left(row(24)), "NETWORK1.BAT not run."); }},
+                 {not_ready, "{esc}"},
+                 {"Save above settings", "y "}});
     EXPECT_TRUE(shell.ran.empty());
     EXPECT_TRUE(ports.jobs.empty());
 
