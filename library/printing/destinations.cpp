@@ -30,7 +30,7 @@ void tell(Station& station, std::string_view message) {
     show_message(station, message, Screen::rows);
 }
 
-/// False when the batch file was not run, since others can change it.
+/// False when the batch file was not run, since it is not one to trust or cannot be read.
 bool run_spool_file(Station& station, const std::string& script) {
     const ScriptRun run = station.shell.run_script(station.folders.working / script, {});
     if (!run.trusted) return false;
@@ -47,7 +47,7 @@ void run_spool_command(Station& station, std::string_view spool_name) {
     }
     if (!has_working_file(station, script) || run_spool_file(station, script)) return;
 
-    tell(station, script + " can be changed by others; not run.");
+    tell(station, not_run(station, script));
     // Without it the port leads to another printer, so jobs wait until the file can be run.
     station.printer.hold_ports([&station, script]() -> std::optional<std::string> {
         if (!has_working_file(station, script) || run_spool_file(station, script)) return std::nullopt;

@@ -159,7 +159,12 @@ TEST_F(PrinterSetup, ASpoolBatchFileThatOthersCanChangeIsNotRunAndHoldsThePortsU
     ready(choose("q") +
           Script{{"", "\r\ryg"},
                  {"Will execute network spool command in NETWORK1.BAT.", " "},
-                 {"NETWORK1.BAT can be changed by others; not run.", " "},
+                 {"owner's that only its owner can write. Press <space> to continue.", " ",
+                  [&] {
+                      EXPECT_EQ(row(24),
+                                "NETWORK1.BAT is not run: it must be a plain file of yours, "
+                                "root's or the folder");
+                  }},
                  {"Test printer", "y"},
                  {not_ready, " ", [&] { EXPECT_EQ(trim_left(row(24)), "NETWORK1.BAT not run."); }},
                  {not_ready, "{esc}"},
@@ -174,10 +179,14 @@ TEST_F(PrinterSetup, ASpoolBatchFileThatOthersCanChangeIsNotRunAndHoldsThePortsU
     EXPECT_THAT(ports.printed(), testing::StartsWith("Report\r\n"));
 }
 
-TEST_F(PrinterSetup, AShellBatchFileThatOthersCanChangeIsNotRun) {
+TEST_F(PrinterSetup, AShellBatchFileThatOthersCanChangeIsNotRunAndTheClerkIsToldWhatMustBeTrue) {
     desk.write("TORSHELL.BAT", "ls");
     shell.changeable = {"TORSHELL.BAT"};
-    play({{"TORSHELL.BAT can be changed by others; not run.", " "}}, [&] { SPSHELL(station); });
+    play({{"TORSHELL.BAT is not run: it must be a plain file of yours, root's or the folder", " "}},
+         [&] { SPSHELL(station); });
+    shell.as_root = true;
+    play({{"TORSHELL.BAT is not run: it must be a plain file of root's that only its owner", " "}},
+         [&] { SPSHELL(station); });
     EXPECT_TRUE(shell.ran.empty());
 }
 
