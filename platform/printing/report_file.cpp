@@ -41,19 +41,15 @@ Fault in_use(const std::string& name, Caller caller) {
     return {ErrorCode::in_use, "Cannot write " + name + ": a station has it open.", caller};
 }
 
-bool is_locked(int descriptor) {
+/// Data files that stations work on carry their locks, and so does a report that is being written. A file
+/// that one cannot read is none that this user's stations work on. `flags` go with those of `openat`.
+bool is_open_at_a_station(int folder, const fs::path& file, int flags = 0) {
+    const int descriptor = openat(folder, file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | flags);
+    if (descriptor < 0) return false;
     struct flock request = whole_file(F_WRLCK);
-    return fcntl(descriptor, F_OFD_GETLK, &request) == 0 && request.l_type != F_UNLCK;
-}
-
-/// A file that one cannot read is none that this user's stations work on.
-void refuse_if_open(const JobFile& folder, const fs::path& own_name, const std::string& name, Caller caller) {
-    const int descriptor = openat(folder.descriptor(), own_name.c_str(),
-                                  O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
-    if (descriptor < 0) return;
-    const bool locked = is_locked(descriptor);
+    const bool locked = fcntl(descriptor, F_OFD_GETLK, &request) == 0 && request.l_type != F_UNLCK;
     close(descriptor);
-    if (locked) throw in_use(name, caller);
+    return locked;
 }
 
 /// A new file in place of what the name leads to. The folder is opened once, so that the file is made, and
@@ -67,7 +63,9 @@ JobFile made_anew(const fs::path& file, const std::string& name, Caller caller) 
         if (!S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode)) {
             return {folder, own_name, O_WRONLY | O_NOFOLLOW};
         }
-        if (S_ISREG(status.st_mode)) refuse_if_open(folder, own_name, name, caller);
+        if (S_ISREG(status.st_mode) && is_open_at_a_station(folder.descriptor(), own_name, O_NOFOLLOW)) {
+            throw in_use(name, caller);
+        }
         check_call(unlinkat(folder.descriptor(), own_name.c_str(), 0));
     }
     JobFile made(folder, own_name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
@@ -79,7 +77,7 @@ class ReportFile final : public PrintJob {
 public:
     ReportFile(const fs::path& file, Caller caller)
         : name_(file.string()), file_(made_anew(file, name_, caller)) {
-        // A report that is being written carries a lock, as the data files that stations work on do.
+        // The lock tells other stations that the report is being written.
         struct flock request = whole_file(F_WRLCK);
         if (fcntl(file_.descriptor(), F_OFD_SETLK, &request) < 0) {
             if (errno != EAGAIN && errno != EACCES) check_call(-1);
@@ -134,14 +132,6 @@ bool is_company_file(const fs::path& data_folder, const fs::path& file) {
     return false;
 }
 
-bool is_open_at_a_station(const fs::path& file) {
-    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (descriptor < 0) return false;
-    const bool locked = is_locked(descriptor);
-    close(descriptor);
-    return locked;
-}
-
 }  // namespace
 
 std::unique_ptr<PrintJob> create_report_file(const fs::path& file, Caller caller) {
@@ -166,7 +156,7 @@ void write_anew(const fs::path& file, std::string_view text, Caller caller) {
 
 ReportFileUse report_file_use(const fs::path& data_folder, const fs::path& file) {
     if (is_company_file(data_folder, file)) return ReportFileUse::company_file;
-    if (is_open_at_a_station(file)) return ReportFileUse::open_at_a_station;
+    if (is_open_at_a_station(AT_FDCWD, file)) return ReportFileUse::open_at_a_station;
     return ReportFileUse::allowed;
 }
 
