@@ -55,9 +55,10 @@ std::string cut_to(std::string_view text, int room) {
     return words.empty() ? left(text, room) : words;
 }
 
-/// As much of the reason as `room` holds. How a command ended, in brackets at the end, is kept whole,
+/// As much of the reason as a row has room for. How a command ended, in brackets at the end, is kept whole,
 /// since it may be all that tells one failure from another.
-std::string shortened(std::string_view reason, int room) {
+std::string shortened(std::string_view reason) {
+    const int room = screen_width - 1;
     const std::size_t bracket = reason.rfind(" (");
     if (length_of(reason) <= room || bracket == std::string_view::npos || !reason.ends_with(')')) {
         return cut_to(reason, room);
@@ -68,25 +69,25 @@ std::string shortened(std::string_view reason, int room) {
     return words + std::string(ending);
 }
 
-/// The printer message, with as much of the reason as the row has room for.
-std::string printer_message(Station& station, const Fault& fault) {
-    constexpr std::string_view choices = "<space> retries, <esc> gives up.";
-    std::string message = station.running.older_texts() ? "Printer not ready. " : "Printer is not ready. ";
-    if (const auto* not_ready = dynamic_cast<const PrinterNotReady*>(&fault)) {
-        const int room = screen_width - length_of(message) - length_of(choices) - 2;
-        message += shortened(not_ready->reason, room) + ". ";
-    }
-    return message + std::string(choices);
+void print_centred(Station& station, int row, std::string_view text) {
+    station.screen.print({row, nearest_even((screen_width - length_of(text)) / 2.0) + 1}, text);
 }
 
-/// A job handed to a printer may have been printed in part, so only the user may have it tried again.
+/// A job handed to a printer may have been printed in part, so only the user may have it tried again. The
+/// printer's reason has the row above to itself, so that an offline printer and a command that is not there
+/// can be told apart.
 void wait_for_printer(Station& station, const Fault& fault) {
     Screen& screen = station.screen;
-    const SavedScreen saved(screen, whole_row(trap_row));
+    const auto* not_ready = dynamic_cast<const PrinterNotReady*>(&fault);
+    const int first_row = not_ready != nullptr ? trap_row - 1 : trap_row;
+    const SavedScreen saved(screen, {{first_row, 1}, {trap_row, Screen::columns}});
     screen.color(normal_colors(station.shared));
-    blank_row(station, trap_row);
-    const std::string message = printer_message(station, fault);
-    screen.print({trap_row, nearest_even((screen_width - length_of(message)) / 2.0) + 1}, message);
+    for (int row = first_row; row <= trap_row; ++row) blank_row(station, row);
+    if (not_ready != nullptr) print_centred(station, first_row, shortened(not_ready->reason) + ".");
+    print_centred(
+        station, trap_row,
+        std::string(station.running.older_texts() ? "Printer not ready. " : "Printer is not ready. ") +
+            "<space> retries, <esc> gives up.");
     screen.show_cursor(true);
     Key key = station.keyboard.read();
     while (!is_one_of(key, ' ', key_enter, key_escape)) key = station.keyboard.read();

@@ -47,7 +47,7 @@ std::optional<int> run_on(Terminal& terminal, const ChildProcess& child, std::st
 struct OpenScript {
     explicit OpenScript(const std::filesystem::path& script)
         : descriptor(open(script.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW)),
-          is_link(descriptor < 0 && errno == ELOOP) {}
+          is_missing(descriptor < 0 && errno == ENOENT) {}
     ~OpenScript() {
         if (descriptor >= 0) close(descriptor);
     }
@@ -55,18 +55,21 @@ struct OpenScript {
     OpenScript(const OpenScript&) = delete;
     OpenScript& operator=(const OpenScript&) = delete;
 
+    /// None for a link, since whoever can write the folder chooses where it leads, and for a file that the
+    /// user cannot read.
     int descriptor;
-    /// Whoever can write the folder chooses where a link in it leads, so a link is never run.
-    bool is_link;
+    bool is_missing;
 };
 
 /// Only its owner may change a file that belongs to a trusted user and that neither its group nor others
-/// can write. The one that is open is the one that runs, so that no other can take its name meanwhile.
+/// can write. Root trusts nobody else, since its batch file would run with every right. The one that is open
+/// is the one that runs, so that no other can take its name meanwhile.
 bool is_trusted(int script, std::optional<uid_t> company_owner) {
     struct stat status = {};
     if (fstat(script, &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    const uid_t user = geteuid();
     const bool trusted_owner =
-        status.st_uid == geteuid() || status.st_uid == 0 || status.st_uid == company_owner;
+        status.st_uid == user || (user != 0 && (status.st_uid == 0 || status.st_uid == company_owner));
     return trusted_owner && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
@@ -83,14 +86,17 @@ SystemShell::SystemShell(Terminal& terminal, const std::filesystem::path& compan
 
 ScriptRun SystemShell::run_script(const std::filesystem::path& script, std::string_view greeting) {
     const OpenScript file(script);
-    if (file.is_link) return {.trusted = false};
-    if (file.descriptor < 0) return {};
-    if (!is_trusted(file.descriptor, company_owner_)) return {.trusted = false};
+    if (file.is_missing) return {};
+    if (file.descriptor < 0 || !is_trusted(file.descriptor, company_owner_)) return {.trusted = false};
     // The child reads the file that was looked at, under the name of the batch file, for what it says.
     const ChildProcess child{.words = {"/bin/sh", "-c", ". /dev/fd/3", "./" + script.filename().string()},
                              .folder = script.parent_path(),
                              .passed_file = file.descriptor};
     return {.status = run_on(terminal_, child, greeting)};
+}
+
+bool SystemShell::runs_as_root() const {
+    return geteuid() == 0;
 }
 
 bool SystemShell::run_interpreter(std::string_view greeting) {

@@ -30,7 +30,7 @@ void tell(Station& station, std::string_view message) {
     show_message(station, message, Screen::rows);
 }
 
-/// False when the batch file was not run, since others can change it.
+/// False when the batch file was not run, since it is not one to trust or cannot be read.
 bool run_spool_file(Station& station, const std::string& script) {
     const ScriptRun run = station.shell.run_script(station.folders.working / script, {});
     if (!run.trusted) return false;
@@ -47,7 +47,7 @@ void run_spool_command(Station& station, std::string_view spool_name) {
     }
     if (!has_working_file(station, script) || run_spool_file(station, script)) return;
 
-    tell(station, script + " can be changed by others; not run.");
+    tell(station, not_run(station, script));
     // Without it the port leads to another printer, so jobs wait until the file can be run.
     station.printer.hold_ports([&station, script]() -> std::optional<std::string> {
         if (!has_working_file(station, script) || run_spool_file(station, script)) return std::nullopt;
@@ -106,8 +106,10 @@ bool may_take_report(Station& station, const std::filesystem::path& file, const 
     return false;
 }
 
+/// A link is asked about whatever it leads to, since a new report takes the place of the link.
 bool holds_something(const std::filesystem::path& file) {
     std::error_code error;
+    if (std::filesystem::is_symlink(file, error)) return true;
     const auto size = std::filesystem::file_size(file, error);
     return !error && size > 0;
 }

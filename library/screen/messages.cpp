@@ -126,10 +126,16 @@ void SPSHELL(Station& station) {
     const SavedScreen saved(station.screen, whole_row(Screen::rows));
     station.screen.color(normal_colors(station.shared));
     blank_row(station, Screen::rows);
-    show_message(station,
-                 run.trusted ? "The shell failed."
-                             : std::string(shell_batch_file) + " can be changed by others; not run.",
+    show_message(station, run.trusted ? "The shell failed." : not_run(station, shell_batch_file),
                  Screen::rows);
+}
+
+std::string not_run(const Station& station, std::string_view script) {
+    // Root runs only its own, since the file would run with every right.
+    const std::string_view owners =
+        station.shell.runs_as_root() ? "root's" : "yours, root's or the folder owner's";
+    return std::string(script) + " is not run: it must be a plain file of " + std::string(owners) +
+           " that only its owner can write.";
 }
 
 bool has_working_file(const Station& station, std::string_view name) {

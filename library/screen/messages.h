@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "library/station.h"
@@ -35,6 +36,9 @@ std::optional<bool> yes_or_no(Key key);
 
 /// Leaves for the operating system's command line, and comes back to the same screen.
 void SPSHELL(Station& station);
+
+/// Why a batch file was not run: what must be true of it for the station to run it.
+std::string not_run(const Station& station, std::string_view script);
 
 /// Whether `name` in the working folder exists and is not empty.
 bool has_working_file(const Station& station, std::string_view name);

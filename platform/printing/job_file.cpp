@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <random>
 #include <system_error>
+#include <utility>
 
 #include "platform/files/disk.h"
 
@@ -27,17 +28,31 @@ JobFile::JobFile(const std::filesystem::path& file, int flags, mode_t mode)
     check_call(descriptor_);
 }
 
+JobFile::JobFile(const JobFile& folder, const std::filesystem::path& name, int flags, mode_t mode)
+    : descriptor_(
+          openat(folder.descriptor(), name.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, mode)) {
+    check_call(descriptor_);
+}
+
+JobFile::JobFile(JobFile&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)),
+      length_(other.length_),
+      flush_error_(other.flush_error_) {}
+
 void share_as(const std::filesystem::path& folder, const JobFile& made) noexcept {
     try {
-        const JobFile model(folder.empty() ? "." : folder, O_PATH | O_DIRECTORY);
-        SystemDisk().copy_access(model.descriptor(), made.descriptor());
+        share_as(JobFile(folder.empty() ? "." : folder, O_PATH | O_DIRECTORY), made);
     } catch (const std::system_error&) {
         // A folder that cannot be looked at leaves what is made the user's own, and the job goes on.
     }
 }
 
+void share_as(const JobFile& folder, const JobFile& made) noexcept {
+    SystemDisk().copy_access(folder.descriptor(), made.descriptor());
+}
+
 JobFile::~JobFile() {
-    close(descriptor_);
+    if (descriptor_ >= 0) close(descriptor_);
 }
 
 void JobFile::append(std::string_view bytes) {

@@ -22,16 +22,23 @@ class JobFile;
 /// the data files have them.
 void share_as(const std::filesystem::path& folder, const JobFile& made) noexcept;
 
+/// `share_as` for a folder that is open.
+void share_as(const JobFile& folder, const JobFile& made) noexcept;
+
 /// An open file that print output is appended to. Failures throw `std::system_error`, and the caller words
 /// the `Fault`.
 class JobFile {
 public:
     /// `flags` and `mode` are those of `open`.
     JobFile(const std::filesystem::path& file, int flags, mode_t mode = 0666);
+    /// Opens `name` in the open `folder`, whatever leads to that folder meanwhile.
+    JobFile(const JobFile& folder, const std::filesystem::path& name, int flags, mode_t mode = 0666);
+    JobFile(JobFile&& other) noexcept;
     ~JobFile();
 
     JobFile(const JobFile&) = delete;
     JobFile& operator=(const JobFile&) = delete;
+    JobFile& operator=(JobFile&&) = delete;
 
     /// Can be repeated after a failure without doubling anything.
     void append(std::string_view bytes);

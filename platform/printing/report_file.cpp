@@ -37,23 +37,52 @@ struct flock whole_file(short kind) {
     return request;
 }
 
+Fault in_use(const std::string& name, Caller caller) {
+    return {ErrorCode::in_use, "Cannot write " + name + ": a station has it open.", caller};
+}
+
+/// Data files that stations work on carry their locks, and so does a report that is being written. A file
+/// that one cannot read is none that this user's stations work on. `flags` go with those of `openat`.
+bool is_open_at_a_station(int folder, const fs::path& file, int flags = 0) {
+    const int descriptor = openat(folder, file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | flags);
+    if (descriptor < 0) return false;
+    struct flock request = whole_file(F_WRLCK);
+    const bool locked = fcntl(descriptor, F_OFD_GETLK, &request) == 0 && request.l_type != F_UNLCK;
+    close(descriptor);
+    return locked;
+}
+
+/// A new file in place of what the name leads to. The folder is opened once, so that the file is made, and
+/// shared, in the folder where the name was looked at. A name is never followed: a link and a second name of
+/// another file are replaced, and the files behind them stay as they are. A device takes the report as it is.
+JobFile made_anew(const fs::path& file, const std::string& name, Caller caller) {
+    const JobFile folder(file.parent_path().empty() ? "." : file.parent_path(), O_PATH | O_DIRECTORY);
+    const fs::path own_name = file.filename();
+    struct stat status = {};
+    if (fstatat(folder.descriptor(), own_name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (!S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode)) {
+            return {folder, own_name, O_WRONLY | O_NOFOLLOW};
+        }
+        if (S_ISREG(status.st_mode) && is_open_at_a_station(folder.descriptor(), own_name, O_NOFOLLOW)) {
+            throw in_use(name, caller);
+        }
+        check_call(unlinkat(folder.descriptor(), own_name.c_str(), 0));
+    }
+    JobFile made(folder, own_name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    share_as(folder, made);
+    return made;
+}
+
 class ReportFile final : public PrintJob {
 public:
-    ReportFile(const fs::path& file, Caller caller) : ReportFile(file, !fs::exists(file), caller) {}
-
-    ReportFile(const fs::path& file, bool is_new, Caller caller)
-        : name_(file.string()), file_(file, O_WRONLY | O_CREAT) {
-        // One that was there keeps its own sharing.
-        if (is_new) share_as(file.parent_path(), file_);
-        // Data files that stations work on carry their locks, and so does a report that is being written.
+    ReportFile(const fs::path& file, Caller caller)
+        : name_(file.string()), file_(made_anew(file, name_, caller)) {
+        // The lock tells other stations that the report is being written.
         struct flock request = whole_file(F_WRLCK);
         if (fcntl(file_.descriptor(), F_OFD_SETLK, &request) < 0) {
             if (errno != EAGAIN && errno != EACCES) check_call(-1);
-            throw Fault(ErrorCode::in_use, "Cannot write " + name_ + ": a station has it open.", caller);
+            throw in_use(name_, caller);
         }
-        struct stat status = {};
-        check_call(fstat(file_.descriptor(), &status));
-        if (S_ISREG(status.st_mode)) check_call(ftruncate(file_.descriptor(), 0));
     }
 
     ~ReportFile() override {
@@ -103,15 +132,6 @@ bool is_company_file(const fs::path& data_folder, const fs::path& file) {
     return false;
 }
 
-bool is_open_at_a_station(const fs::path& file) {
-    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (descriptor < 0) return false;
-    struct flock request = whole_file(F_WRLCK);
-    const bool locked = fcntl(descriptor, F_OFD_GETLK, &request) == 0 && request.l_type != F_UNLCK;
-    close(descriptor);
-    return locked;
-}
-
 }  // namespace
 
 std::unique_ptr<PrintJob> create_report_file(const fs::path& file, Caller caller) {
@@ -136,7 +156,7 @@ void write_anew(const fs::path& file, std::string_view text, Caller caller) {
 
 ReportFileUse report_file_use(const fs::path& data_folder, const fs::path& file) {
     if (is_company_file(data_folder, file)) return ReportFileUse::company_file;
-    if (is_open_at_a_station(file)) return ReportFileUse::open_at_a_station;
+    if (is_open_at_a_station(AT_FDCWD, file)) return ReportFileUse::open_at_a_station;
     return ReportFileUse::allowed;
 }
 

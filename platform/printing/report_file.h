@@ -8,8 +8,9 @@
 namespace torvanek {
 
 /// Makes `file` anew, to take one job after another. It keeps those that were delivered. While it is open,
-/// no other report can replace it. A file that is not there yet is shared as the folder that holds it.
-/// Throws `Fault`, and error 70 when a station has the file open.
+/// no other report can replace it. What stands under the name is deleted first, a link or a second name of
+/// another file alike, and the new file is shared as the folder where it is made. A device is written as
+/// it is. Throws `Fault`, and error 70 when a station has the file open.
 std::unique_ptr<PrintJob> create_report_file(const std::filesystem::path& file, Caller caller);
 
 /// Deletes `file` and writes it anew, shared as the folder that holds it, with `text`. Its name leads to the

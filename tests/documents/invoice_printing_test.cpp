@@ -276,7 +276,7 @@ TEST_F(InvoicePrinting, AJobThatIsNotDeliveredMarksNothing) {
 
 TEST_F(InvoicePrinting, ANotReadyPrinterPrintsAgainOnlyWhenAskedAndAJobGivenUpMarksNothing) {
     const RecordNumber printed = invoice_for("ACME"), given_up = invoice_for("BAKER");
-    const Step not_ready = {"Printer is not ready. out of paper.", " "};
+    const Step not_ready = {"Printer is not ready.", " "};
     company.hand_over(printed);
     ports.failing_deliveries = 2;
     EXPECT_EQ(print({confirm, ready, not_ready, not_ready}), "OEHD");

@@ -129,21 +129,29 @@ TEST_F(Programs, APrinterThatIsNotReadyIsTriedAgainOnlyWhenTheUserSaysSo) {
             if (++attempts < 3) throw PrinterNotReady("LPT1 (|lp)", reason, Caller::current());
         });
     };
+    station.screen.print({24, 1}, "Printing customer 120");
     station.screen.print({25, 1}, "Press <esc> to halt printing.");
-    const std::string says = "  Printer is not ready. No paper. <space> retries, <esc> gives up.";
-    play({{says, "x "}, {says, "\r"}}, [&] { printing("No paper"); });
+    const std::string says = "            Printer is not ready. <space> retries, <esc> gives up.";
+    const auto reason_reads = [&](const std::string& shown) {
+        return [&, shown] { EXPECT_EQ(trim_left(row(24)), shown); };
+    };
+    play({{says, "x ", reason_reads("No paper.")}, {says, "\r"}}, [&] { printing("No paper"); });
     EXPECT_EQ(attempts, 3);
+    EXPECT_EQ(row(24), "Printing customer 120");
     EXPECT_EQ(row(25), "Press <esc> to halt printing.");
 
-    // The row has room for 23 characters of the reason.
+    // The reason has a row of its own; one longer than the row keeps how the command ended.
+    const std::string long_words =
+        "lp: the printer of the office on the second floor is switched off, or its cable";
     for (auto [reason, shown] :
-         {std::pair{"lp: printer is switched off, or its cable is loose", "lp: printer is switched"},
-          {"printer offline, call the office (exit status 3)", "printer (exit status 3)"},
-          {"offline-and-out-of-paper (exit status 137)", "exit status 137"},
-          {"/var/spool/lpd/queue-of-the-office-printer", "/var/spool/lpd/queue-of"}}) {
-        const std::string cut =
-            "Printer is not ready. " + std::string(shown) + ". <space> retries, <esc> gives up.";
-        terminal.play({{cut, "{esc}"}});
+         {std::pair<std::string, std::string>{"printer is switched off", "printer is switched off."},
+          {"/bin/sh: 1: lpx: not found (exit status 127)", "/bin/sh: 1: lpx: not found (exit status 127)."},
+          {long_words + " is loose",
+           "lp: the printer of the office on the second floor is switched off, or its."},
+          {long_words + " (exit status 3)",
+           "lp: the printer of the office on the second floor is switched (exit status 3)."},
+          {std::string(90, 'x') + " (exit status 137)", "exit status 137."}}) {
+        terminal.play({{"Printer is not ready.", "{esc}", reason_reads(shown)}});
         EXPECT_THROW(printing(reason), GiveUpJob) << reason;
     }
     terminal.expect_finished(station.screen);
@@ -151,7 +159,7 @@ TEST_F(Programs, APrinterThatIsNotReadyIsTriedAgainOnlyWhenTheUserSaysSo) {
     EXPECT_EQ(row(25), "Press <esc> to halt printing.");
 
     station.running.code = "OEPB";
-    play({{"Printer not ready. No paper. <space>", " "}, {"Printer not ready.", " "}},
+    play({{"Printer not ready. <space>", " ", reason_reads("No paper.")}, {"Printer not ready.", " "}},
          [&] { printing("No paper"); });
 }
 

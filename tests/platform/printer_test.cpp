@@ -1,8 +1,11 @@
 #include "platform/printing/printer.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "tests/support/captured_ports.h"
+#include "tests/support/clerks.h"
 #include "tests/support/lay_out.h"
 #include "tests/support/temporary_folder.h"
 
@@ -111,6 +114,74 @@ TEST_F(Printing, AReportFileThatCannotBeWrittenIsAFault) {
     EXPECT_EQ(error_of(folder.path() / "missing" / "REPORT"), ErrorCode::path_not_found);
     EXPECT_EQ(error_of(folder.path()), ErrorCode::other_failure);
     EXPECT_EQ(error_of("/dev/full"), ErrorCode::disk_full);
+}
+
+TEST_F(Printing, AReportFileTakesThePlaceOfALinkOrASecondNameAndLeavesWhatItLedTo) {
+    namespace fs = std::filesystem;
+    const bool as_clerks = Clerks::can_act();
+    if (as_clerks) Clerks::share(folder.path());
+    const TemporaryFolder elsewhere;
+    elsewhere.write("secret", "Secret");
+    folder.write("tables/ARCUSTS.csv", "Books");
+    // What clerk b planted in the shared folder.
+    fs::create_symlink(elsewhere.path() / "created.txt", folder.path() / "monthly.txt");
+    fs::create_symlink(elsewhere.path() / "secret", folder.path() / "secret.txt");
+    fs::create_hard_link(folder.path() / "tables/ARCUSTS.csv", folder.path() / "customers.txt");
+    fs::create_directory_symlink(elsewhere.path(), folder.path() / "out");
+    for (const char* name : {"monthly.txt", "secret.txt", "customers.txt"}) {
+        if (as_clerks) Clerks::give(folder.path() / name, Clerks::b);
+        printer.use_file(folder.path() / name);
+        printer.line("Report");
+        printer.deliver();
+        printer.close_file();
+        struct stat status = {};
+        ASSERT_EQ(lstat((folder.path() / name).c_str(), &status), 0) << name;
+        EXPECT_TRUE(S_ISREG(status.st_mode) && status.st_nlink == 1) << name;
+        EXPECT_EQ(folder.read(name), "Report\r\n") << name;
+        if (as_clerks) {
+            EXPECT_EQ(status.st_gid, Clerks::group) << name;
+            EXPECT_EQ(status.st_mode & 07777, 0664u) << name;
+        }
+    }
+    EXPECT_FALSE(elsewhere.has("created.txt"));
+    EXPECT_EQ(elsewhere.read("secret"), "Secret");
+    EXPECT_EQ(folder.read("tables/ARCUSTS.csv"), "Books");
+
+    // A file is shared as the folder where it is really made, not as the one that its name is in.
+    printer.use_file(folder.path() / "out" / "duty.txt");
+    printer.close_file();
+    struct stat status = {};
+    ASSERT_EQ(stat((elsewhere.path() / "duty.txt").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 077, 0u);
+
+    // A report that a station is writing is never replaced.
+    printer.use_file(folder.path() / "monthly.txt");
+    Printer other_station{ports, three_attempts};
+    try {
+        other_station.use_file(folder.path() / "monthly.txt");
+        ADD_FAILURE() << "a report in hand was replaced";
+    } catch (const Fault& fault) {
+        EXPECT_EQ(fault.code, ErrorCode::in_use);
+    }
+    printer.line("Still mine");
+    printer.deliver();
+    EXPECT_EQ(folder.read("monthly.txt"), "Still mine\r\n");
+    printer.close_file();
+
+    if (!as_clerks) GTEST_SKIP() << "Only root can act as the clerks of a shared folder here.";
+    // Each clerk's own report, made anew by the next.
+    for (const uid_t clerk : {Clerks::a, Clerks::b}) {
+        EXPECT_TRUE(Clerks::as(clerk, [&] {
+            Printer own{ports, three_attempts};
+            own.use_file(folder.path() / "own.txt");
+            own.line("Mine");
+            return own.deliver();
+        }));
+        ASSERT_EQ(stat((folder.path() / "own.txt").c_str(), &status), 0);
+        EXPECT_EQ(status.st_uid, clerk);
+        EXPECT_EQ(status.st_gid, Clerks::group);
+        EXPECT_EQ(folder.read("own.txt"), "Mine\r\n");
+    }
 }
 
 }  // namespace

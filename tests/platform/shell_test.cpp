@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/clerks.h"
 #include "tests/support/scripted_terminal.h"
 #include "tests/support/temporary_folder.h"
 
@@ -45,41 +46,51 @@ TEST_F(BatchFile, ControlCEndsTheChildButNotTheStation) {
     EXPECT_NE(run("kill -INT $PPID $$; sleep 1"), 0);
 }
 
-TEST_F(BatchFile, RunsOnlyWhenNobodyButTheUserRootOrTheCompanysOwnerCanChangeIt) {
-    const uid_t other_user = 4321;
-    const bool can_give_away = geteuid() == 0;
-    if (can_give_away) {
-        ASSERT_EQ(chown(company.path().c_str(), other_user + 1, -1), 0);
-    }
+TEST_F(BatchFile, RunsOnlyAPlainFileOfItsOwnThatOnlyItsOwnerCanWriteOrOfRootsOrTheFolderOwnersForAClerk) {
+    if (!Clerks::can_act()) GTEST_SKIP() << "Only root can act as the clerks of a shared folder here.";
+    // Clerk b owns the company folder; clerk a and root choose the batch files.
+    Clerks::share(folder.path());
+    Clerks::share(company.path(), Clerks::b);
+    const auto runs_for = [&](std::optional<uid_t> clerk) {
+        std::filesystem::remove(folder.path() / "result");
+        const auto run = [&] { return shell().run_script(folder.path() / "NETWORK1.BAT", "").trusted; };
+        const bool trusted = clerk ? Clerks::as(*clerk, run) : run();
+        // It ran with the rights of the one who chose it.
+        EXPECT_EQ(folder.read("result"), trusted ? std::to_string(clerk.value_or(0)) + "\n" : "");
+        return trusted;
+    };
     struct Case {
         const char* planted;
+        uid_t owner;
         mode_t mode;
-        std::optional<uid_t> owner;
-        bool trusted;
+        bool runs_for_a;
+        bool runs_for_root;
     };
-    for (const Case& each : {Case{"the user's own", 0644, {}, true},
-                             {"writable by its group", 0664, {}, false},
-                             {"writable by all", 0646, {}, false},
-                             {"of another user", 0644, other_user, false},
-                             {"of the company's owner", 0644, other_user + 1, true}}) {
-        if (each.owner && !can_give_away) continue;
-        folder.write("NETWORK1.BAT", "echo ran >>result");
+    for (const Case& each : {Case{"clerk a's own", Clerks::a, 0644, true, false},
+                             {"writable by its group", Clerks::a, 0664, false, false},
+                             {"writable by all", Clerks::a, 0646, false, false},
+                             {"root's", 0, 0644, true, true},
+                             {"the folder owner's", Clerks::b, 0644, true, false},
+                             {"the folder owner's, that clerk a cannot read", Clerks::b, 0600, false, false},
+                             {"an outsider's", Clerks::outsider, 0644, false, false}}) {
+        folder.write("NETWORK1.BAT", "id -u >>result");
+        Clerks::give(folder.path() / "NETWORK1.BAT", each.owner);
         ASSERT_EQ(chmod((folder.path() / "NETWORK1.BAT").c_str(), each.mode), 0);
-        if (each.owner) {
-            ASSERT_EQ(chown((folder.path() / "NETWORK1.BAT").c_str(), *each.owner, -1), 0);
-        }
-        std::filesystem::remove(folder.path() / "result");
+        EXPECT_EQ(runs_for(Clerks::a), each.runs_for_a) << each.planted;
+        EXPECT_EQ(runs_for(std::nullopt), each.runs_for_root) << each.planted;
+    }
+}
 
-        const ScriptRun run = shell().run_script(folder.path() / "NETWORK1.BAT", "");
-        EXPECT_EQ(run.trusted, each.trusted) << each.planted;
-        EXPECT_EQ(folder.has("result"), each.trusted) << each.planted;
-        EXPECT_EQ(run.status, each.trusted ? std::optional(0) : std::nullopt) << each.planted;
+TEST_F(BatchFile, NeverRunsOneThatOthersCanWriteALinkOrAFileThatIsNotPlain) {
+    for (const auto& [mode, trusted] : {std::pair{0644, true}, {0664, false}, {0646, false}}) {
+        folder.write("LOCAL1.BAT", "true");
+        ASSERT_EQ(chmod((folder.path() / "LOCAL1.BAT").c_str(), mode), 0);
+        EXPECT_EQ(shell().run_script(folder.path() / "LOCAL1.BAT", "").trusted, trusted) << mode;
     }
     ASSERT_EQ(mkfifo((folder.path() / "pipe.BAT").c_str(), 0600), 0);
     EXPECT_FALSE(shell().run_script(folder.path() / "pipe.BAT", "").trusted);
 
     // Whoever can write the folder chooses where a link in it leads: here, to a file of the user's own.
-    std::filesystem::remove(folder.path() / "result");
     folder.write("notes.txt", "echo ran >>result");
     std::filesystem::create_symlink("notes.txt", folder.path() / "LOCAL2.BAT");
     EXPECT_FALSE(shell().run_script(folder.path() / "LOCAL2.BAT", "").trusted);

@@ -56,7 +56,7 @@ TEST_F(Backlog, EscIsFollowedByTheGrandTotal) {
 
 TEST_F(Backlog, AReportIsPrintedAgainOnlyWhenAskedAndOneGivenUpLeavesForTheMenu) {
     ports.failing_deliveries = 1;
-    const std::string job = print("OEBG", OEBG, enter(9), {{"Printer is not ready. out of paper.", " "}});
+    const std::string job = print("OEBG", OEBG, enter(9), {{"Printer is not ready.", " "}});
     EXPECT_EQ(ports.attempts.size(), 2U);
     EXPECT_THAT(job, HasSubstr("Page   1"));
 

@@ -24,6 +24,7 @@ struct RecordingShell final : Shell {
     bool run_interpreter(std::string_view greeting) override {
         return run_script({}, greeting).status.has_value();
     }
+    bool runs_as_root() const override { return as_root; }
 
     std::vector<std::string> ran;
     std::string last_greeting;
@@ -31,6 +32,7 @@ struct RecordingShell final : Shell {
     std::optional<int> exit_status = 0;
     /// Batch files that others can change, which are not run.
     std::vector<std::string> changeable;
+    bool as_root = false;
 };
 
 /// A station on test devices. Its books are those of "Test Company" on 15 March 1996 (period 3), with the

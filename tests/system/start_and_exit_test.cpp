@@ -115,10 +115,10 @@ TEST_F(StartAndExit, APrinterCommandThatFailsIsNotReadyUntilTheClerkGivesTheJobU
     ASSERT_TRUE(tmux.wait_for("Ready Word Processing Printer."));
     tmux.type(" ");
 
-    const std::string message =
-        "Printer is not ready. Offline (exit status 1). <space> retries, <esc> gives up.";
+    const std::string message = "Printer is not ready. <space> retries, <esc> gives up.";
     const auto grids = [&] { return std::ssize(lay_out(home.read(sample + "grid"))) / 66; };
     ASSERT_TRUE(tmux.wait_for(message));
+    EXPECT_THAT(tmux.row(24), HasSubstr("Offline (exit status 1)."));
     EXPECT_THAT(tmux.row(25), HasSubstr(message));
     EXPECT_EQ(grids(), 1);
     tmux.type(" ");
@@ -126,6 +126,7 @@ TEST_F(StartAndExit, APrinterCommandThatFailsIsNotReadyUntilTheClerkGivesTheJobU
     ASSERT_TRUE(tmux.wait_for(message));
     tmux.press({"Escape"});
     ASSERT_TRUE(tmux.wait_for("Enter number of desired action:"));
+    EXPECT_THAT(tmux.row(24), testing::Not(HasSubstr("Offline")));
     EXPECT_EQ(tmux.row(25), "");
     tmux.type("7");
     ASSERT_TRUE(tmux.wait_for("F12 Shell"));

@@ -113,10 +113,10 @@ TEST_F(SlipPrinting, ANotReadyPrinterPrintsTheSlipsAgainOnlyWhenAskedAndLabelsGi
                   {{"p'I'ck", "IY\r"},
                    confirm,
                    ready,
-                   {"Printer is not ready. out of paper. <space> retries, <esc> gives up.", " "},
+                   {"Printer is not ready. <space> retries, <esc> gives up.", " "},
                    {"Ready ", " ", one_more_failure},
                    {"How many cartons ? 4", "\r\r"},
-                   {"Printer is not ready. out of paper.", "{esc}"}}),
+                   {"Printer is not ready.", "{esc}"}}),
               "OEHD");
 
     ASSERT_EQ(ports.attempts.size(), 3U) << "the slips twice, as asked, and the first three labels once";

@@ -155,15 +155,20 @@ TEST_F(PrinterSetup, ASpoolBatchFileIsRunWhenThereIsOneAndItsFailureIsTold) {
 TEST_F(PrinterSetup, ASpoolBatchFileThatOthersCanChangeIsNotRunAndHoldsThePortsUntilItCanBe) {
     desk.write("NETWORK1.BAT", "lp -d office");
     shell.changeable = {"NETWORK1.BAT"};
-    const std::string not_ready =
-        "Printer is not ready. NETWORK1.BAT not run. <space> retries, <esc> gives up.";
-    ready(choose("q") + Script{{"", "\r\ryg"},
-                               {"Will execute network spool command in NETWORK1.BAT.", " "},
-                               {"NETWORK1.BAT can be changed by others; not run.", " "},
-                               {"Test printer", "y"},
-                               {not_ready, " "},
-                               {not_ready, "{esc}"},
-                               {"Save above settings", "y "}});
+    const std::string not_ready = "Printer is not ready. <space> retries, <esc> gives up.";
+    ready(choose("q") +
+          Script{{"", "\r\ryg"},
+                 {"Will execute network spool command in NETWORK1.BAT.", " "},
+                 {"owner's that only its owner can write. Press <space> to continue.", " ",
+                  [&] {
+                      EXPECT_EQ(row(24),
+                                "NETWORK1.BAT is not run: it must be a plain file of yours, "
+                                "root's or the folder");
+                  }},
+                 {"Test printer", "y"},
+                 {not_ready, " ", [&] { EXPECT_EQ(trim_left(row(24)), "NETWORK1.BAT not run."); }},
+                 {not_ready, "{esc}"},
+                 {"Save above settings", "y "}});
     EXPECT_TRUE(shell.ran.empty());
     EXPECT_TRUE(ports.jobs.empty());
 
@@ -174,10 +179,14 @@ TEST_F(PrinterSetup, ASpoolBatchFileThatOthersCanChangeIsNotRunAndHoldsThePortsU
     EXPECT_THAT(ports.printed(), testing::StartsWith("Report\r\n"));
 }
 
-TEST_F(PrinterSetup, AShellBatchFileThatOthersCanChangeIsNotRun) {
+TEST_F(PrinterSetup, AShellBatchFileThatOthersCanChangeIsNotRunAndTheClerkIsToldWhatMustBeTrue) {
     desk.write("TORSHELL.BAT", "ls");
     shell.changeable = {"TORSHELL.BAT"};
-    play({{"TORSHELL.BAT can be changed by others; not run.", " "}}, [&] { SPSHELL(station); });
+    play({{"TORSHELL.BAT is not run: it must be a plain file of yours, root's or the folder", " "}},
+         [&] { SPSHELL(station); });
+    shell.as_root = true;
+    play({{"TORSHELL.BAT is not run: it must be a plain file of root's that only its owner", " "}},
+         [&] { SPSHELL(station); });
     EXPECT_TRUE(shell.ran.empty());
 }
 
@@ -253,6 +262,24 @@ TEST_F(DutyRebatesSetup, AsksForANameUntilAReportFileIsOpen) {
     EXPECT_EQ(desk.read("REPORT.RND"), "out\\Duty.txt\r\n");
     EXPECT_EQ(shared.printer_port, "LPT2");
     EXPECT_TRUE(ports.jobs.empty());
+}
+
+TEST_F(DutyRebatesSetup, ALinkIsAskedAboutAndReplacedWhileWhatItLedToStays) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder elsewhere;
+    elsewhere.write("secret", "Secret");
+    fs::create_symlink(elsewhere.path() / "created.txt", folder.path() / "monthly.txt");
+    fs::create_symlink(elsewhere.path() / "secret", folder.path() / "secret.txt");
+    ready(choose("oy") + Script{{"File name", "monthly.txt\r"},
+                                {"File 'monthly.txt' exists, delete it", "n\tsecret.txt\r"},
+                                {"File 'secret.txt' exists, delete it", "y"},
+                                {"Reset to", " "}});
+    print_a_page();
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "monthly.txt"));
+    EXPECT_FALSE(elsewhere.has("created.txt"));
+    EXPECT_FALSE(fs::is_symlink(folder.path() / "secret.txt"));
+    EXPECT_EQ(folder.read("secret.txt"), "Report\r\n\x1A\r\n");
+    EXPECT_EQ(elsewhere.read("secret"), "Secret");
 }
 
 TEST_F(DutyRebatesSetup, TheReportAndItsNameAreSharedAsTheirFoldersAreWhateverTheUsersMask) {
