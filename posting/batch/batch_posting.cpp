@@ -43,11 +43,17 @@ std::optional<BatchResult> select_and_post(Station& station, bool one_step) {
 }
 
 std::string closing_line(const BatchResult& result) {
-    const std::string processed =
-        "A total of" + number_text(result.invoice_count) + " invoices have been processed";
-    if (result.passed_over == 0) return processed + ".";
-    return processed + ";" + number_text(result.passed_over) +
-           (result.passed_over == 1 ? " document was passed over." : " documents were passed over.");
+    std::string line = "A total of" + number_text(result.invoice_count) + " invoices have been processed";
+    if (result.passed_over > 0) {
+        line += ";" + number_text(result.passed_over) +
+                (result.passed_over == 1 ? " document was passed over" : " documents were passed over");
+    }
+    if (result.left_unshipped > 0) {
+        line += ";" + number_text(result.left_unshipped) +
+                (result.left_unshipped == 1 ? " invoice ships" : " invoices ship") +
+                " less than ordered, with no back order";
+    }
+    return line + ".";
 }
 
 Handover post_batch(Station& station) {
