@@ -121,12 +121,10 @@ TEST_F(BatchPosting, NamesEachOrderThatLeavesALineUnshippedAndCountsThemInTheClo
     // A credit note takes back what it takes back, and never has a back order.
     company.credit_note("BAKER", {{.item = "BOLT", .ordered = 3, .shipped = 1}});
 
-    run_from_menu(
-        whole_batch() +
-        Script{message("Order 1001: 2 NUT not shipped, no back order made."),
-               message("Order 1002: 6 BOLT not shipped, no back order made."),
-               message("A total of 4 invoices have been processed; 2 invoices ship less than ordered, "
-                       "with no back order.")});
+    run_from_menu(whole_batch() +
+                  Script{message("Order 1001: 2 NUT not shipped, no back order made."),
+                         message("Order 1002: 6 BOLT not shipped, no back order made."),
+                         message("A total of 4 invoices have been processed; 2 shipped less than ordered.")});
     EXPECT_THAT(numbers(), ElementsAre("5001", "5002", "5003", "5004"));
 }
 
