@@ -24,8 +24,9 @@ bool user_will_wait(Station& station, const Fault& fault) {
                  "File is in use in program " + station.running.code + picture(" line #####. ", fault.line));
     screen.print(station.running.older_texts() ? "Do you wish to wait (Y/N)? " : "Do you wish to wait? ");
     screen.show_cursor(true);
-    // Only Y and N answer, not the 1 and 0 that `yes_or_no` takes as well: keys typed ahead while the station
-    // waited, such as the figures of a quantity, must not decide whether the program is left.
+    // Keys typed ahead while the station waited, such as the figures of a quantity, must not decide whether
+    // the program is left: they are dropped, and only Y and N answer, not the 1 and 0 that `yes_or_no` takes.
+    station.keyboard.forget_typed_ahead();
     for (;;) {
         const char answer = capital_of(station.keyboard.read());
         if (answer == 'Y' || answer == 'N') return answer == 'Y';

@@ -33,7 +33,7 @@ bool confirm_deletion(Station& station) {
     return SPYESNO(station,
                    station.shared.credit_note_mode() ? "Are you sure you want to delete this credit note"
                                                      : "Are you sure you want to delete this order",
-                   {.row = message_row});
+                   {.row = message_row, .cannot_be_undone = true});
 }
 
 NextStep remove_document(Station& station, Draft& draft) {

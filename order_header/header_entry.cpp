@@ -12,6 +12,7 @@
 #include "order_header/header_editor.h"
 #include "order_header/header_screen.h"
 #include "order_header/new_customer.h"
+#include "records/customers/customer_files.h"
 #include "records/parameters/system_parameters.h"
 
 namespace torvanek::order_header {
@@ -39,6 +40,15 @@ LookupEntry ask_customer(Station& station) {
     return entry;
 }
 
+/// The list of codes was read when the field was drawn: a customer added at another station since then is
+/// found in the files as they stand now.
+LookupEntry found_afresh(Station& station, LookupEntry entry) {
+    if (entry.found() || is_blank(entry.code)) return entry;
+    const auto customer = find_customer(CustomerFiles(station), Text<6>(entry.code));
+    if (customer && !customer->fields.is_free()) entry.record = customer->record;
+    return entry;
+}
+
 /// A customer that is chosen again after a header was left unsaved finds its values still on the screen.
 bool continues(const std::optional<Draft>& draft, const std::string& code) {
     return draft && !draft->spent && !draft->new_customer && draft->customer.customer_code == code;
@@ -47,7 +57,7 @@ bool continues(const std::optional<Draft>& draft, const std::string& code) {
 NextStep serve_customers(Station& station, const Tables& tables) {
     std::optional<Draft> draft;
     for (;;) {
-        const LookupEntry customer = ask_customer(station);
+        const LookupEntry customer = found_afresh(station, ask_customer(station));
         if (customer.key == key_escape || customer.code == "END   ") return NextStep::caller;
         if (!customer.found()) {
             const auto code = ask_new_code(station, customer.code);

@@ -106,6 +106,7 @@ PassesResult run_passes(const Posting& posting) {
     post_inventory(posting, ledger.entry_number());
     result.ledger = post_ledger(posting, ledger, receivables);
     result.posting.back_order_number = post_order_entry(posting);
+    if (!sale.is_credit_note() && !sale.answers.back_order) result.posting.left_unshipped = short_lines(sale);
     if (books.inserial) post_serials(posting, *books.inserial, result.posting.back_order_number);
 
     result.posting.ledger_posted = ledger.posted_any();

@@ -3,8 +3,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "posting/answers.h"
+#include "posting/calculation/back_order.h"
 #include "posting/passes/books.h"
 #include "posting/progress.h"
 
@@ -63,6 +65,9 @@ struct PostingResult {
     bool receivables_missed = false;
     /// As stored; empty when there is no back order.
     std::string back_order_number;
+    /// The lines of an order that ship less than they order when no back order is made: the rest of each
+    /// is shipped by nobody.
+    std::vector<ShortLine> left_unshipped;
 
     bool took_number() const { return outcome == Outcome::posted || outcome == Outcome::invoice_on_file; }
 };

@@ -48,7 +48,8 @@ void change_order_number(Station& station) {
                                   {.at = {question_row, 61}, .length = 6, .numeric = true},
                                   trim(number_text(usable_order_number(station, arcusts))));
     const auto number = static_cast<float>(value_of(typed));
-    if (!SPYESNO(station, "Do you really want to change number to '" + trim(number_text(number)) + "'"))
+    if (!SPYESNO(station, "Do you really want to change number to '" + trim(number_text(number)) + "'",
+                 {.cannot_be_undone = true}))
         return;
 
     Update update(station.files, {arcusts});

@@ -95,17 +95,24 @@ void show_field(Station& station, Position at, const DateText& text) {
     screen.show_cursor(true);
 }
 
+struct Edited {
+    Key key = key_enter;
+    /// The last digit entered the date, without Enter.
+    bool by_last_digit = false;
+};
+
 /// Edits up to a key that asks for the date to be checked, and returns that key.
-Key edit_date(Station& station, const DateField& field, DateText& text) {
+Edited edit_date(Station& station, const DateField& field, DateText& text) {
     while (true) {
         show_field(station, field.at, text);
         Key key = station.keyboard.read();
         if (key == key_shell) SPSHELL(station);
-        if (text.edit(key)) key = key_enter;
+        const bool last_digit = text.edit(key);
+        if (last_digit) key = key_enter;
         const bool ends = is_one_of(key, key_enter, key_lookup) || (field.exit_keys && is_exit_key(key));
         if (ends && (field.mode == DateMode::optional || !text.has_gaps())) {
             show_field(station, field.at, text);
-            return key;
+            return {key, last_digit};
         }
     }
 }
@@ -113,8 +120,10 @@ Key edit_date(Station& station, const DateField& field, DateText& text) {
 Entry type_date(Station& station, const DateField& field, std::string_view date) {
     DateText text(date);
     while (true) {
-        const Key key = edit_date(station, field, text);
+        const auto [key, by_last_digit] = edit_date(station, field, text);
         if (!accept(station, field.mode, text.date())) continue;
+        // An Enter typed with the date is meant for it, not for what comes next, which is not yet shown.
+        if (by_last_digit) station.keyboard.drop_typed_enter();
         if (key != key_lookup) return {text.date(), key};
 
         Entry picked = pick_from_calendar(station, text.date());

@@ -83,7 +83,7 @@ void blank_file_prompt(Station& station) {
 bool may_replace(Station& station, const std::string& name) {
     blank_file_prompt(station);
     return SPYESNO(station, "File '" + name + "' exists, delete it",
-                   {.row = file_prompt_at.row, .column = file_prompt_at.column});
+                   {.row = file_prompt_at.row, .column = file_prompt_at.column, .cannot_be_undone = true});
 }
 
 /// A name keeps its case, and one that is not absolute is in the company folder.

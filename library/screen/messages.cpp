@@ -39,7 +39,7 @@ std::pair<std::string_view, std::string_view> first_row_of(std::string_view mess
     return {message.substr(0, cut), message.substr(std::min(cut + 1, message.size()))};
 }
 
-void show_until_read(Station& station, std::string_view message, int row) {
+void show_until_read(Station& station, std::string_view message, int row, void (*wait)(Station&)) {
     Screen& screen = station.screen;
     const bool two_rows = length_of(message) > longest_one_row_message;
     // A message longer than a row goes on in the next, before the prompt.
@@ -60,29 +60,42 @@ void show_until_read(Station& station, std::string_view message, int row) {
         screen.print(after);
     }
     screen.show_cursor(true);
-    wait_for_space(station);
+    wait(station);
     screen.show_cursor(false);
     blank_row(station, row);
     if (two_rows) blank_row(station, row + 1);
 }
 
-}  // namespace
-
-void SPSPACE(Station& station, std::string_view message, int row, int color) {
+void show_until(Station& station, std::string_view message, int row, int color, void (*wait)(Station&)) {
     use_color(station, color);
     if (row < Screen::rows || length_of(message) <= longest_one_row_message) {
-        show_until_read(station, message, row);
+        show_until_read(station, message, row, wait);
     } else {
         // There is no row under the last for the prompt, so the message borrows the row above.
         const SavedScreen borrowed(station.screen, whole_row(row - 1));
         station.screen.print({row - 1, 1}, blanks(screen_width));
-        show_until_read(station, message, row - 1);
+        show_until_read(station, message, row - 1, wait);
     }
     station.screen.color(station.shared.color_normal);
 }
 
+/// The space bar is spent on the note; any other key is the first of what follows it.
+void wait_for_any_key(Station& station) {
+    if (const Key key = station.keyboard.read(); key != ' ') station.keyboard.put_back(key);
+}
+
+}  // namespace
+
+void SPSPACE(Station& station, std::string_view message, int row, int color) {
+    show_until(station, message, row, color, wait_for_space);
+}
+
 void show_message(Station& station, std::string_view message, int row) {
     SPSPACE(station, message, row, station.shared.color_message);
+}
+
+void show_note(Station& station, std::string_view message, int row) {
+    show_until(station, message, row, station.shared.color_message, wait_for_any_key);
 }
 
 void wait_for_space(Station& station) {
@@ -97,6 +110,7 @@ bool SPYESNO(Station& station, std::string_view question, const Question& how) {
     use_color(station, how.color);
     screen.print(at, std::string(question) + " (y/n)? ");
     screen.show_cursor(true);
+    if (how.cannot_be_undone) station.keyboard.forget_typed_ahead();
     std::optional<bool> yes;
     while (!yes) yes = yes_or_no(station.keyboard.read());
 

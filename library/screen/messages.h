@@ -15,6 +15,10 @@ void SPSPACE(Station& station, std::string_view message, int row, int color = 0)
 /// `SPSPACE` in the message colour.
 void show_message(Station& station, std::string_view message, int row = 24);
 
+/// `show_message` for a note that must not hold up the keys typed after it: any key ends it. The space bar
+/// is spent on the note, and any other key, Enter too, is left for what follows.
+void show_note(Station& station, std::string_view message, int row = 24);
+
 /// Reads keys up to the space bar or Enter.
 void wait_for_space(Station& station);
 
@@ -25,6 +29,8 @@ struct Question {
     bool clear_after = true;
     /// 0 is the normal colour.
     int color = 0;
+    /// A yes starts what cannot be undone, so only a key typed after the question was shown answers it.
+    bool cannot_be_undone = false;
 };
 
 /// Asks until the answer is yes or no. True for yes.

@@ -32,7 +32,7 @@ std::optional<BatchResult> select_and_post(Station& station, bool one_step) {
     // Damaged lines are left to the posting, which passes the document over.
     const auto lines = handed ? readable_lines(IVBODY(station), handed->fields) : std::nullopt;
     if (!handed || (lines && any_line_is_short(*lines)))
-        show_message(station, "NOTE: No backorders will be created.");
+        show_note(station, "NOTE: No backorders will be created.");
     if (const std::string reason = obstacle(station, handed); !reason.empty()) {
         show_message(station, reason);
         return std::nullopt;
@@ -43,11 +43,15 @@ std::optional<BatchResult> select_and_post(Station& station, bool one_step) {
 }
 
 std::string closing_line(const BatchResult& result) {
-    const std::string processed =
-        "A total of" + number_text(result.invoice_count) + " invoices have been processed";
-    if (result.passed_over == 0) return processed + ".";
-    return processed + ";" + number_text(result.passed_over) +
-           (result.passed_over == 1 ? " document was passed over." : " documents were passed over.");
+    std::string line = "A total of" + number_text(result.invoice_count) + " invoices have been processed";
+    if (result.passed_over > 0) {
+        line += ";" + number_text(result.passed_over) +
+                (result.passed_over == 1 ? " document was passed over" : " documents were passed over");
+    }
+    if (result.left_unshipped > 0) {
+        line += ";" + number_text(result.left_unshipped) + " shipped less than ordered";
+    }
+    return line + ".";
 }
 
 Handover post_batch(Station& station) {

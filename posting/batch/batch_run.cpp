@@ -24,6 +24,14 @@ void report(Station& station, const PostingResult& result) {
     if (result.receivables_missed) show_message(station, "Transaction didn't post to Receivables.");
 }
 
+/// A batch makes no back order, so the user is told what each order leaves unshipped.
+void name_unshipped(Station& station, const DocumentHeader& order, const PostingResult& result) {
+    for (const ShortLine& line : result.left_unshipped) {
+        show_message(station, "Order " + order.order_number.trimmed() + ":" + number_text(line.quantity) +
+                                  " " + line.item_code + " not shipped, no back order made.");
+    }
+}
+
 class BatchRun {
 public:
     BatchRun(Station& station, const Selection& selection) : station_(station), selection_(selection) {}
@@ -111,6 +119,8 @@ private:
         if (result.has_job_lines) result_.job_lines_found = true;
         if (next_number_) next_number_ = invoice_number_after(*next_number_);
         report(station_, result);
+        name_unshipped(station_, document.fields, result);
+        if (!result.left_unshipped.empty()) ++result_.left_unshipped;
     }
 
     Station& station_;

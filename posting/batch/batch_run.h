@@ -10,6 +10,8 @@ struct BatchResult {
     /// The documents that were not posted and took no number, but those that another station changed
     /// meanwhile.
     int passed_over = 0;
+    /// The orders posted with lines that ship less than they order, of which no back order is made.
+    int left_unshipped = 0;
     bool job_lines_found = false;
 };
 

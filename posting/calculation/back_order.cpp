@@ -16,6 +16,15 @@ bool any_line_is_short(const DocumentLines& lines) {
     return std::ranges::any_of(lines, [](const auto& line) { return short_quantity(line.fields) > 0; });
 }
 
+std::vector<ShortLine> short_lines(const Sale& sale) {
+    std::vector<ShortLine> lines;
+    for (const SaleLine& sold : sale.lines) {
+        if (const double quantity = short_quantity(sold.line); quantity > 0)
+            lines.push_back({trim_right(sold.line.item_code.view()), quantity});
+    }
+    return lines;
+}
+
 DocumentHeader back_order_header(const Sale& sale, const DocumentHeader& invoice, int number) {
     DocumentHeader order = invoice;
     order.status = DocumentStatus::order;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,14 @@ namespace torvanek::posting {
 /// What a line orders beyond what it ships, in its own units; 0 when nothing is short.
 double short_quantity(const DocumentLine& line);
 bool any_line_is_short(const DocumentLines& lines);
+
+struct ShortLine {
+    std::string item_code;
+    double quantity = 0;
+};
+
+/// What each short line of `sale` leaves to be shipped.
+std::vector<ShortLine> short_lines(const Sale& sale);
 
 /// The header of the back order of `invoice`, without lines, charges or totals.
 DocumentHeader back_order_header(const Sale& sale, const DocumentHeader& invoice, int number);

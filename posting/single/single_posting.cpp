@@ -73,7 +73,7 @@ Handover post(Station& station, const Document& document, const DocumentLines& l
               const Answers& answers) {
     SHAREDBLOCK& shared = station.shared;
     shared.job_record = 0;
-    if (!SPYESNO(station, "Wish to post")) return leave(station, "OEHD");
+    if (!SPYESNO(station, "Wish to post", {.cannot_be_undone = true})) return leave(station, "OEHD");
 
     const Books books(station, single_rules, fiscal_period(shared, answers.date));
     SingleProgress progress(station);

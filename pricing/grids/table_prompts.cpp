@@ -60,7 +60,8 @@ void show_code_or_all(Station& station, int column, std::string_view code) {
 
 bool confirm_deletion(Station& station) {
     blank_row(station, message_row);
-    if (!SPYESNO(station, "Are you sure you want to delete this record")) return false;
+    if (!SPYESNO(station, "Are you sure you want to delete this record", {.cannot_be_undone = true}))
+        return false;
     show_progress(station, message_row, "D e l e t i n g  . . .");
     return true;
 }

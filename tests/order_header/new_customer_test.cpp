@@ -82,6 +82,16 @@ TEST_F(NewCustomer, ACodeOnFileIsNeverOfferedAsNew) {
     EXPECT_EQ(saved().customer_code, "FRESH");
 }
 
+TEST_F(NewCustomer, OneAddedAtAnotherStationWhileTheCodeWasAskedIsFound) {
+    const auto added_meanwhile = [&] { add_to_overflow("NEWB"); };
+    // The customer's own header comes up, with no offer to add it.
+    work(Script{{"Enter customer code:", "NEWB\r", added_meanwhile},
+                {"Ship To  [NEWB  ]", "{esc}"},
+                {"Are the entries correct", "N"},
+                {"Want to work on the same customer", "N"}} +
+         leave);
+}
+
 TEST_F(NewCustomer, TheCodeAndTheRoomAreCheckedAgainWhenItIsSaved) {
     std::map<std::string, std::string> before;
     const auto meanwhile = [&](const std::string& code) {

@@ -197,7 +197,8 @@ TEST_F(OpenDocuments, StockGoesBackToTheLocationOfTheLine) {
 TEST_F(OpenDocuments, DeletingACreditNoteGivesNothingBack) {
     const RecordNumber note = company.credit_note("ACME", {{.item = "BOLT", .ordered = 2}});
     shared.run_mode = "CN";
-    work(act_on("ACME", "1002", "4") + Script{{"delete this credit note", "N4Y"}} + leave);
+    work(act_on("ACME", "1002", "4") +
+         Script{{"delete this credit note", "N4"}, {"delete this credit note", "Y"}} + leave);
     EXPECT_TRUE(company.document(note).is_deleted());
     EXPECT_EQ(company.item("BOLT").committed_qty, 4);
 }

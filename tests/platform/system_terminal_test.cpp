@@ -60,9 +60,10 @@ TEST_F(RealTerminal, IsRestoredAfterACrash) {
     expect_restored(128 + SIGABRT);
 }
 
-TEST_F(RealTerminal, EscapeHaltsLongWork) {
-    tmux.press({"w", "Up", "Escape"});
+TEST_F(RealTerminal, EscapeHaltsLongWorkAndKeepsTheKeysTypedBeforeIt) {
+    tmux.press({"w", "Up", "x", "Escape"});
     EXPECT_TRUE(tmux.wait_for("Stopped"));
+    EXPECT_TRUE(tmux.wait_for("Keys 119 256 120"));
 }
 
 TEST_F(RealTerminal, Row25CanBeReadIn24Rows) {

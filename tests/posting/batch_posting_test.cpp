@@ -92,7 +92,9 @@ TEST_F(BatchPosting, AOneStepInvoiceIsOfItsOrderAloneAndMakesNoBackOrder) {
             header.deposit_or_restocking = 10;
             header.charge_lines = {ChargeLine{"999999", "", "", 5}, freight(20, 8, 7)};
         });
-    EXPECT_EQ(one_step(order, Script{whole_batch().front()} + confirmed), "OEDC");
+    EXPECT_EQ(one_step(order, Script{whole_batch().front()} + confirmed +
+                                  Script{message("Order 1002: 6 BOLT not shipped, no back order made.")}),
+              "OEDC");
     EXPECT_EQ(shared.job_record, -1);
     EXPECT_EQ(shared.order_record, order);
     EXPECT_THAT(row(20),
@@ -110,6 +112,20 @@ TEST_F(BatchPosting, AOneStepInvoiceIsOfItsOrderAloneAndMakesNoBackOrder) {
     EXPECT_EQ(company.receivables("ACME").at(0).source_link.source_tag, "KRSN");
     EXPECT_EQ(INBKET(station).read(2).customer_name, "Acme Hardware");
     expect_sound_books(company);
+}
+
+TEST_F(BatchPosting, NamesEachOrderThatLeavesALineUnshippedAndCountsThemInTheClosingLine) {
+    company.order("ACME", {{.item = "BOLT", .ordered = 10}, {.item = "NUT", .ordered = 2, .shipped = 0}});
+    company.order("ACME", {{.item = "BOLT", .ordered = 10, .shipped = 4}, {.item = "NUT", .ordered = 0.5F}});
+    company.order("BAKER", ten_bolts);
+    // A credit note takes back what it takes back, and never has a back order.
+    company.credit_note("BAKER", {{.item = "BOLT", .ordered = 3, .shipped = 1}});
+
+    run_from_menu(whole_batch() +
+                  Script{message("Order 1001: 2 NUT not shipped, no back order made."),
+                         message("Order 1002: 6 BOLT not shipped, no back order made."),
+                         message("A total of 4 invoices have been processed; 2 shipped less than ordered.")});
+    EXPECT_THAT(numbers(), ElementsAre("5001", "5002", "5003", "5004"));
 }
 
 TEST_F(BatchPosting, ACashCustomerPaysItsWholeTotalIntoTheFirstBank) {

@@ -109,7 +109,14 @@ TEST_P(RandomDocuments, LeaveSoundBooksWhenPostedSingly) {
 
 TEST_P(RandomDocuments, LeaveSoundBooksWhenPostedInABatch) {
     for (int count = 0; count < documents_per_seed; ++count) random_document();
-    run_from_menu(whole_batch() + Script{total_of(documents_per_seed)});
+    // Whatever the orders leave unshipped is named on the way, and the closing line comes last.
+    std::string last_message;
+    terminal.then_keys = [&] {
+        last_message = station.screen.row_text(24);
+        return Key{' '};
+    };
+    run_from_menu(whole_batch());
+    EXPECT_THAT(last_message, testing::HasSubstr("A total of 30 invoices have been processed"));
     expect_all_posted();
 }
 

@@ -201,7 +201,10 @@ TEST_F(FailingDisk, SinglePostingIsWholeOrNotAtAll) {
 
 TEST_F(FailingDisk, BatchPostingIsWholeOrNotAtAll) {
     program = OEPB;
-    script = {whole_batch().front(), {"first invoice number?", "\r"}, {"Are the above correct", "Y"}};
+    script = {whole_batch().front(),
+              {"first invoice number?", "\r"},
+              {"Are the above correct", "Y"},
+              message("Order 1001: 2 BOLT not shipped, no back order made.")};
     expect_wholly_posted_or_wholly_open();
 }
 

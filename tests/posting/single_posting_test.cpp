@@ -297,8 +297,8 @@ TEST_F(SinglePosting, ATaxNeedsItsAccountBeforeTheScreensAndAfterTheCharges) {
 }
 
 TEST_F(SinglePosting, TheDateChoosesThePeriodAndTheYearsFiles) {
-    post_single(company.order("ACME", ten_bolts), {.date = "\t970210"});
-    post_single(company.order("ACME", ten_bolts), {.date = "\t980610"});
+    post_single(company.order("ACME", ten_bolts), {.date = "\t970210\r"});
+    post_single(company.order("ACME", ten_bolts), {.date = "\t980610\r"});
 
     const Customer acme = company.customer("ACME");
     EXPECT_EQ(acme.sales_history_year[0], 0);

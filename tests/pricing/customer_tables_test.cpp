@@ -107,7 +107,10 @@ TEST_F(CustomerTables, InterleavedTablesReuseFreeRecordsInChainOrder) {
     EXPECT_THAT(stored_prices(), ElementsAre(3, 4, 50, 11, 5));
 
     keep(choose("ACME") +
-         Script{{"Do you wish to", "2"}, {"want to delete this record", "N"}, {"Do you wish to", "2Y"}} +
+         Script{{"Do you wish to", "2"},
+                {"want to delete this record", "N"},
+                {"Do you wish to", "2"},
+                {"want to delete this record", "Y"}} +
          leave);
     EXPECT_THAT(stored_prices(), ElementsAre(-1, -1, 50, 11, -1));
     put_table(owner("ACME", "DEPOT"), {quote("NUT", 12), quote("NUT", 13), quote("NUT", 14)});

@@ -103,7 +103,7 @@ TEST_F(ItemBreaks, ADeletedTableLeavesItsRecordsToTheNextSave) {
     put_breaks({every_division, "BOLT"}, {7});
     keep({{"On file", "XD"}, {"want to delete this record", "N"}, {"On file", "N"}});
     EXPECT_THAT(quantities(bolts), ElementsAre(1, 2));
-    keep({{"On file", "DY"}});
+    keep({{"On file", "D"}, {"want to delete this record", "Y"}});
     keep({on_row(1, 6, "3\r\r4\r\r5\r\r{esc}"), confirm});
 
     std::vector<float> in_file;

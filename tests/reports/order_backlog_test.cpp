@@ -43,7 +43,7 @@ TEST_F(Backlog, ListsTheOrdersRequiredOnTheDate) {
                                    "                              Qty     Price") +
                    body));
 
-    const std::string from_the_first = enter(6) + "\t960301\r";
+    const std::string from_the_first = enter(6) + "\t960301\r\r";
     EXPECT_EQ(numbers_in(print("OEBG", OEBG, from_the_first + "O")), "123");
     EXPECT_EQ(numbers_in(print("OEBG", OEBG, "ACME" + from_the_first + "D")), "31");
 }

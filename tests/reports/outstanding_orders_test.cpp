@@ -192,7 +192,7 @@ TEST_F(OutstandingOrders, EachAnswerNarrowsTheReport) {
         EXPECT_EQ(numbers_in(print("OEOS", OEOS, answers + "DS")), listed) << answers;
 
     shared.set_calling_program("OESH");
-    const std::string schedule = print("OEOS", OEOS, enter(7) + "N\r\t960331" + enter(2) + "DS");
+    const std::string schedule = print("OEOS", OEOS, enter(7) + "N\r\t960331\r" + enter(2) + "DS");
     EXPECT_EQ(numbers_in(schedule), "13");
     EXPECT_THAT(schedule, HasSubstr("Salesrep: All"));
     EXPECT_THAT(schedule, HasSubstr(letter_spaced("Summarized Shipping Schedule")));

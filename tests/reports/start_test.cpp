@@ -41,5 +41,29 @@ TEST_F(StartOfAReport, TheSalesRepsMustBeNeitherNoneNorTooMany) {
     EXPECT_GT(shared.printer_type, 0);
 }
 
+TEST_F(StartOfAReport, TheEndDateIsOfferedAndAskedWhenTheStartIsTypedWithItsEnter) {
+    company.order("ACME", {});
+    const struct {
+        std::string code;
+        Program program;
+        /// The keys up to the start date.
+        std::string before_the_start;
+        /// The end date's prompt with the date that it offers.
+        std::string end_offered;
+    } screens[] = {
+        {"OEOS", OEOS, enter(7) + "N", "Specify ending   date of orders booked? 97.04.01"},
+        {"OEBK", OEBK, enter(9) + "OSN", "Specify ending date of orders booked? 97.04.01"},
+        {"OEBG", OEBG, enter(6), "Specify ending required date? 96.03.15"},
+        {"OERF", OERF, enter(4) + "2", "Please specify ending invoice date? 97.04.01"},
+        {"OERT", OERT, enter(4), "Please specify ending credit note date? 97.04.01"},
+    };
+    for (const auto& [code, program, before_the_start, end_offered] : screens) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(run(code, program,
+                      {{"bill to code to start", before_the_start + "\t970401\r"}, {end_offered, "{esc}"}}),
+                  "MENU");
+    }
+}
+
 }  // namespace
 }  // namespace torvanek::reports

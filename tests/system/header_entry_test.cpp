@@ -32,7 +32,10 @@ TEST_F(HeadersFromTheMenu, AreEnteredChangedAndDeleted) {
          open_first + Script{{"Update order", "1"}} + confirmed +
          Script{{"Wish to update the body", "NN"}, {main_menu, "2"}} + on_file("ANCHOR") + note_saved +
          added("NEW2") + note_saved + open_first +
-         Script{{"Delete order", "4Y"}, {"Enter customer code", "{esc}"}, exit_from_menu});
+         Script{{"Delete order", "4"},
+                {"want to delete this", "Y"},
+                {"Enter customer code", "{esc}"},
+                exit_from_menu});
 
     using enum DocumentStatus;
     std::vector<DocumentStatus> statuses;

@@ -185,7 +185,10 @@ TEST_F(PostingFromTheMenu, ABatchTakesOrdersAndCreditNotesByCustomer) {
          entered("BAYVW1", line("ANCHOR-10", "25\r\r" + priced("100"))) + option("2") + back_to_menu +
          credit_notes + entered("DOCKS", line("ROPE-12", "1\r\r\r" + priced("2"))) + option("1") +
          back_to_menu +
-         Script{{main_menu, "4"}, {"No backorders", " " + enter(7) + "Y"}, {"A total of 3 invoices", " "}} +
+         Script{{main_menu, "4"},
+                {"No backorders", " " + enter(7) + "Y"},
+                {"Order 1001: 3 CLEAT-6 not shipped, no back order made.", " "},
+                {"A total of 3 invoices", " "}} +
          audited + Script{exit_from_menu});
 
     // The store is exempt from the first tax. Twenty anchors cost 70.00 and five 74.00.
@@ -211,7 +214,8 @@ TEST_F(PostingFromTheMenu, GoesOnOnceASeriesIsAddedAndAfterARemoval) {
          Script{{"Inv # not set up.", " "},
                 {"Utilities Menu", "2"},
                 {"Enter division", "?\?\r\t70\r{esc}Y"},
-                {"Utilities Menu", "7\rY8"}} +
+                {"Utilities Menu", "7\r"},
+                {"Are you sure you want to continue", "Y8"}} +
          orders + reopened("ANCHOR", "2") + posted_singly(enter(10)) + not_printed + done);
 
     EXPECT_EQ(IVTOP(station).read(2).invoice_number, "70");

@@ -42,9 +42,13 @@ struct SerialSales : SampleTest {
 
     /// With a short line, single posting keeps what is not shipped on `back_order`. A batch takes all the
     /// documents there are to post.
-    Script posted(Posting way, const std::string& back_order = "", int documents = 1) const {
+    /// A one-step invoice and a batch name the short lines that they leave unshipped.
+    Script posted(Posting way, const std::string& back_order = "", int documents = 1,
+                  bool leaves_unshipped = false) const {
         const bool short_line = !back_order.empty();
         const Script kept = short_line ? Script{{"Back ordered to '" + back_order + "'.", " "}} : Script{};
+        const Script unshipped =
+            short_line || leaves_unshipped ? Script{{"not shipped, no back order made.", " "}} : Script{};
         switch (way) {
             case Posting::single:
                 return Script{{"Bank account", enter(10)},
@@ -54,15 +58,13 @@ struct SerialSales : SampleTest {
                        Script{{"Print this", "NN"}} + kept + Script{{"Enter customer code", "{esc}"}};
             case Posting::one_step:
                 return (short_line ? Script{{"No backorders", " "}} : Script{}) +
-                       Script{{"first invoice number?", "\rY"},
-                              {"Will print", "Y"},
-                              {"Ready ", " "},
-                              {"Enter customer code", "{esc}"}};
+                       Script{{"first invoice number?", "\rY"}} + unshipped +
+                       Script{{"Will print", "Y"}, {"Ready ", " "}, {"Enter customer code", "{esc}"}};
             case Posting::batch:
-                return {{"Enter customer code", "{esc}"},
-                        {main_menu, "4"},
-                        {"No backorders", " " + enter(7) + "Y"},
-                        {"A total of " + std::to_string(documents) + " invoices", " "}};
+                return Script{{"Enter customer code", "{esc}"},
+                              {main_menu, "4"},
+                              {"No backorders", " " + enter(7) + "Y"}} +
+                       unshipped + Script{{"A total of " + std::to_string(documents) + " invoices", " "}};
         }
         return {};
     }
@@ -137,7 +139,7 @@ TEST_P(SerialNumbers, WhatIsSoldLeavesTheShelfAndWhatIsTakenBackReturns) {
     const Script returned =
         credit_notes +
         entered("GULL", line("OUTBOARD-10", second_motor + "{esc}\r\r"), option_for(way, true)) +
-        posted(way, "", way == Posting::batch ? 2 : 1);
+        posted(way, "", way == Posting::batch ? 2 : 1, way == Posting::batch);
     const Script back = checked([&] { EXPECT_EQ(left_of("OUTBOARD-10", "K99-60412"), 1); });
 
     work(sale + posted(way, "  1002") + sold + next_order + on_order + returned + back +

@@ -65,7 +65,8 @@ void offer_removal(Station& station) {
     show_notice(station, removal_notice());
     const auto cut_off = ask_cut_off(station);
     if (!cut_off) return;
-    if (!SPYESNO(station, "Are you sure you want to continue", {.color = station.shared.color_message}))
+    if (!SPYESNO(station, "Are you sure you want to continue",
+                 {.color = station.shared.color_message, .cannot_be_undone = true}))
         return;
 
     Screen& screen = station.screen;

@@ -47,7 +47,10 @@ std::string Clerk::answer() {
     // its prompt on the row below it.
     const int row = screen.cursor().row;
     std::string at_cursor = screen.row_text(row);
-    if (trim(at_cursor).starts_with("Press <space>")) at_cursor = screen.row_text(row - 1) + at_cursor;
+    // A message of two rows starts further left on its second.
+    if (trim(at_cursor).starts_with("Press <space>") ||
+        (contains(at_cursor, "Press <space>") && screen.row_text(row - 1).starts_with(' ')))
+        at_cursor = screen.row_text(row - 1) + at_cursor;
     for (const bool anywhere : {false, true}) {
         for (const auto& [program, sees, types] : habits_) {
             if (!program.empty() && program != station_.running.code) continue;
@@ -101,6 +104,7 @@ void Clerk::learn_posting() {
     learn("OEPS", "Bank account", [this] { return enter(3) + '\t' + mark() + enter(7); });
 
     learn("OEPB", "A total of", [this] { return acknowledge_batch(); });
+    always("OEPB", "no back order made.", " ");
     always("OEPB", "Are the above correct", "Y");
     always("OEPB", "Specify ship to code to start", enter(7));
     always("OEPB", "first invoice number", "\r");
