@@ -26,11 +26,10 @@ Factors factors_of(const Sale& sale) {
         if (!sold.line.is_comment()) add_cents(total, sale.amount(sold.line));
     }
     const double restocking = percent_of(sale.answers.restocking.value_or(Reduction{}), total);
-    const bool converted = is_foreign(sale.header, sale.country_code) && sale.exchange_rate > 0;
     return {.discount = factor_leaving(percent_of(sale.answers.discount, total)),
             .restocking = factor_leaving(restocking),
             .restocking_percent = restocking,
-            .exchange = converted ? sale.exchange_rate - 1 : 0};
+            .exchange = exchange_factor(sale.header, sale.country_code, sale.exchange_rate)};
 }
 
 }  // namespace
@@ -51,10 +50,6 @@ Figures calculate(const Sale& sale) {
 
     figures.distribution = build_distribution(sale, figures);
     return figures;
-}
-
-bool is_foreign(const DocumentHeader& header, std::string_view country_code) {
-    return header.currency != country_code;
 }
 
 }  // namespace torvanek::posting

@@ -4,6 +4,7 @@
 
 #include "posting/calculation/sale.h"
 #include "records/ledger/budget.h"
+#include "records/orders/home_funds.h"
 
 namespace torvanek::posting {
 
@@ -118,7 +119,5 @@ struct Figures {
 
 /// Works out everything that posting a document will book.
 Figures calculate(const Sale& sale);
-
-bool is_foreign(const DocumentHeader& header, std::string_view country_code);
 
 }  // namespace torvanek::posting

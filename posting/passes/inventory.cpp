@@ -67,7 +67,7 @@ RecordNumber post_item_sales(const Posting& posting, const DocumentLine& line, I
     const double sales = cents(cents(line.extension) * factors.discount);
     add(statistics.quantity_month,
         stock_quantity(line, sale.is_credit_note() ? sale.ordered(line) : sale.shipped(line)));
-    add(statistics.sales_month, sales + cents(sales * factors.exchange));
+    add(statistics.sales_month, in_home_funds(sales, factors.exchange));
     add(statistics.cost_month, line_cost(line, FNROUND(line.shipped_qty, 4)));
     books.insale.write(record, statistics);
     return record;

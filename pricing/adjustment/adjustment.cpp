@@ -11,8 +11,9 @@ namespace torvanek::pricing {
 bool Adjustment::selects(const SpecialPrice& row) const {
     const bool in_division =
         division.admits(row.division) || (is_only_division && row.division == every_division);
-    return !row.is_free() && bill_tos.holds(row.owner_code) && in_division &&
-           profit_center.admits(row.profit_center) &&
+    const bool in_profit_center = profit_center.admits(row.profit_center) ||
+                                  (is_only_profit_center && row.profit_center == every_profit_center);
+    return !row.is_free() && bill_tos.holds(row.owner_code) && in_division && in_profit_center &&
            (product_line.blank() || wildcards_in_match(row.product_line_pattern, product_line)) &&
            items.first <= row.from_item.view() && row.to_item.view() <= items.last && row.special_price > 0;
 }
@@ -26,14 +27,16 @@ double adjusted_price(double price, const PriceChange& change) {
     return FNMIN(FNMAX(FNROUND(new_price, change.decimals), 0), highest_amount);
 }
 
-void adjust_prices(Station& station, const Adjustment& adjustment,
-                   const std::function<void(const SpecialPrice&, double new_price)>& show) {
+int adjust_prices(Station& station, const Adjustment& adjustment,
+                  const std::function<void(const SpecialPrice&, double new_price)>& show) {
     const IVSPCUST ivspcust(station);
     Update update(station.files, {ivspcust});
+    int changed = 0;
     const auto adjust = [&](SpecialPrice& row) {
         if (!adjustment.selects(row)) return false;
         const double new_price = adjusted_price(row.special_price, adjustment.change);
         show(row, new_price);
+        if (new_price != FNROUNDCVD(row.special_price, 4)) ++changed;
         row.special_price = new_price;
         return true;
     };
@@ -49,6 +52,7 @@ void adjust_prices(Station& station, const Adjustment& adjustment,
         }
     });
     update.commit();
+    return changed;
 }
 
 }  // namespace torvanek::pricing

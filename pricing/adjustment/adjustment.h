@@ -21,9 +21,11 @@ struct PriceChange {
 struct Adjustment {
     CodeRange bill_tos;
     CodeFilter division;
-    /// A company's only division is not asked about, so it also stands for the rows of all divisions.
+    /// A company's only division is not asked about, so it also stands for the rows of all divisions; and
+    /// so does a division's only profit centre for the rows of all profit centres.
     bool is_only_division = false;
     CodeFilter profit_center;
+    bool is_only_profit_center = false;
     CodeRange items;
     /// Blank for all.
     Text<3> product_line;
@@ -37,7 +39,8 @@ struct Adjustment {
 double adjusted_price(double price, const PriceChange& change);
 
 /// Changes all the selected prices in one update. `show` sees each row before it takes its new price.
-void adjust_prices(Station& station, const Adjustment& adjustment,
-                   const std::function<void(const SpecialPrice&, double new_price)>& show);
+/// Returns how many prices differ from what they were.
+int adjust_prices(Station& station, const Adjustment& adjustment,
+                  const std::function<void(const SpecialPrice&, double new_price)>& show);
 
 }  // namespace torvanek::pricing

@@ -158,6 +158,10 @@ std::optional<Adjustment> ask_adjustment(Station& station) {
 
     while (ask_selection(station, fields)) {
         adjustment.change = answers.change();
+        // The field takes a division's only profit centre without asking, so "all" cannot be chosen.
+        adjustment.is_only_profit_center =
+            !adjustment.division.all() &&
+            profit_center_list(station.shared, adjustment.division.code).size() == 1;
         if (adjustment.change.by != 0) return adjustment;
         // End has passed the question over.
         screen.refuse("No percentage or amount was given.");

@@ -4,6 +4,7 @@
 
 #include "library/common/rounding.h"
 #include "library/screen/frames.h"
+#include "library/screen/messages.h"
 #include "library/screen/screen_text.h"
 #include "platform/number_text.h"
 #include "pricing/adjustment/adjustment_selection.h"
@@ -52,6 +53,11 @@ void show_adjusted(Screen& screen, const SpecialPrice& row, double new_price) {
     screen.print({price_row, 65}, picture("#######.###", new_price));
 }
 
+std::string changed_text(int changed) {
+    if (changed == 0) return "No price was changed.";
+    return trim(number_text(changed)) + (changed == 1 ? " price was changed." : " prices were changed.");
+}
+
 Handover hand_over(Station& station, bool adjusted) {
     SHAREDBLOCK& shared = station.shared;
     const bool to_viewer = adjusted && shared.print_to_screen;
@@ -75,9 +81,11 @@ Handover OEAJ(Station& station) {
     const auto adjustment = pricing::ask_adjustment(station);
     if (adjustment) {
         pricing::draw_progress_table(station);
-        pricing::adjust_prices(station, *adjustment, [&](const SpecialPrice& row, double new_price) {
-            pricing::show_adjusted(station.screen, row, new_price);
-        });
+        const int changed =
+            pricing::adjust_prices(station, *adjustment, [&](const SpecialPrice& row, double new_price) {
+                pricing::show_adjusted(station.screen, row, new_price);
+            });
+        show_message(station, pricing::changed_text(changed));
     }
     return pricing::hand_over(station, adjustment.has_value());
 }

@@ -21,6 +21,10 @@ void InvoiceSeries::continue_after(int number) {
     next_invoice_number = invoice_number_after(number);
 }
 
+bool is_next_invoice_number(double stored) {
+    return stored <= number_limit && whole_part(stored + 0.5) >= 1;
+}
+
 int invoice_number_after(int number) {
     return number >= number_limit - 1 ? 1 : number + 1;
 }
@@ -49,7 +53,7 @@ int next_free_number(const ARINVNUM& arinvnum, const InvoiceSeries& series,
                      const InvoiceNumbersOnFile& on_file, Caller caller) {
     // The series grid takes a fraction, such as 5004.5, which is rounded to the number that it shows.
     const float stored = series.next_invoice_number.value();
-    if (stored < 0 || stored > number_limit) {
+    if (!is_next_invoice_number(stored)) {
         arinvnum.damaged("a series' next invoice number is " + trim(number_text(stored)), caller);
     }
     // The documents file holds far fewer invoices than the series has numbers, so this ends.

@@ -25,6 +25,10 @@ struct InvoiceSeries {
 };
 static_assert(sizeof(InvoiceSeries) == 8);
 
+/// Whether a series may give out `stored` next: an invoice number from 1 to the last once it is rounded as
+/// `next_number` rounds it. 0.3 is not, since it gives out 0.
+bool is_next_invoice_number(double stored);
+
 /// The number that follows `number`: 1 again in place of 999999.
 int invoice_number_after(int number);
 
@@ -72,7 +76,7 @@ std::optional<Numbered<InvoiceSeries>> find_invoice_series(const ARINVNUM& arinv
                                                            std::string_view profit_center);
 
 /// The number that `series` gives out next, passing over those that invoices on file carry. A stored number
-/// that is negative or beyond the last invoice number is error 63.
+/// that is not `is_next_invoice_number` is error 63.
 int next_free_number(const ARINVNUM& arinvnum, const InvoiceSeries& series,
                      const InvoiceNumbersOnFile& on_file, Caller caller = Caller::current());
 

@@ -2,6 +2,7 @@
 
 #include "library/common/rounding.h"
 #include "library/dates/dates.h"
+#include "records/orders/home_funds.h"
 #include "reports/booked/booked_headings.h"
 
 namespace torvanek::reports {
@@ -63,14 +64,18 @@ PrintRun print_run(char sort) {
 }  // namespace
 
 BookedFigures::BookedFigures(Station& station, const BookedSelection& selection)
-    : selection_(selection), find_stock_(stock_finder(station)) {}
+    : selection_(selection),
+      find_stock_(stock_finder(station)),
+      country_code_(station.shared.country_code),
+      exchange_rate_(station.shared.exchange_rate) {}
 
 BookedLine BookedFigures::of(const DocumentHeader& header, const DocumentLine& line) {
-    const CostLayers* layers = nullptr;
-    if (selection_.margin_report && !line.is_non_stock()) {
-        if (const auto& item = find_stock_(line.item_code)) layers = &item->layers;
+    if (!selection_.margin_report) return booked_line(header, line, std::nullopt);
+    CostBasis basis = {.exchange = exchange_factor(header, country_code_, exchange_rate_)};
+    if (!line.is_non_stock()) {
+        if (const auto& item = find_stock_(line.item_code)) basis.layers = &item->layers;
     }
-    return booked_line(header, line, selection_.margin_report, layers);
+    return booked_line(header, line, basis);
 }
 
 Margin BookedFigures::margin_of(const DocumentHeader& header, const DocumentLines& lines) {

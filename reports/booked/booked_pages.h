@@ -25,6 +25,9 @@ public:
 private:
     const BookedSelection& selection_;
     StockFinder find_stock_;
+    /// A document in other funds is converted at the station's rate.
+    std::string country_code_;
+    float exchange_rate_;
 };
 
 /// The pages of both reports, with the figures and the columns that all their sorts have in common.

@@ -1,6 +1,7 @@
 #include "reports/booked/margins.h"
 
 #include "library/common/rounding.h"
+#include "records/orders/home_funds.h"
 
 namespace torvanek::reports {
 
@@ -21,18 +22,30 @@ double selling_extension(const DocumentLine& line, double quantity) {
     return discount > 0 ? FNROUND((100 - discount) * gross / 100, 2) : gross;
 }
 
-BookedLine booked_line(const DocumentHeader& header, const DocumentLine& line, bool margin_report,
-                       const CostLayers* layers) {
+namespace {
+
+/// What the margin report sells the line for, in the document's funds.
+double margin_selling(const DocumentHeader& header, const DocumentLine& line, double quantity) {
+    // A price allowance credits an amount and returns nothing.
+    if (header.is_credit_note() && header.is_posted()) return line.extension;
+    return selling_extension(line, quantity);
+}
+
+}  // namespace
+
+BookedLine booked_line(const DocumentHeader& header, const DocumentLine& line,
+                       const std::optional<CostBasis>& basis) {
     const double sign = header.is_credit_note() ? -1 : 1;
     const double quantity = booked_quantity(header, line);
-    const double price = sign * line.unit_price;
+    const float exchange = basis ? basis->exchange : 0;
+    const double price = sign * in_home_funds(line.unit_price, exchange);
     const double discount = FNROUND(line.discount_percent, 4);
     // An item that has never been in stock has no cost of its own: the line keeps the one that the clerk
     // gave it, which posting took too.
-    const double item_cost = layers != nullptr ? layered_cost(*layers, quantity) : 0;
+    const double item_cost = basis && basis->layers != nullptr ? layered_cost(*basis->layers, quantity) : 0;
     const double unit_cost = sign * (item_cost > 0 ? item_cost : line.unit_cost.value());
     // An open order keeps the amount of what it ships next, but it is booked for all that it orders.
-    const double extension = margin_report      ? selling_extension(line, quantity)
+    const double extension = basis ? in_home_funds(margin_selling(header, line, quantity), exchange)
                              : header.is_open() ? FNROUND(quantity * net_unit_value(line), 2)
                                                 : line.extension.value();
     return {.quantity = quantity,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "records/items/cost_layers.h"
 #include "records/orders/documents.h"
 
@@ -31,12 +33,26 @@ struct BookedLine {
     double cost = 0;
 };
 
+/// What the margin report sets a line's selling against.
+struct CostBasis {
+    /// The item's; none for an item that is not on file.
+    const CostLayers* layers = nullptr;
+    /// What an amount of the document's funds gains in home funds (`exchange_factor`).
+    float exchange = 0;
+};
+
+/// The margin report's figures when a `basis` is given, the orders booked report's otherwise.
+///
 /// An open document sells its booked quantity. On a posted one the margin report sells the booked quantity
-/// too, the orders booked report the extension that the line keeps: what was invoiced or credited. Without
-/// `layers`, or where they give no cost, the line's own cost stands, as in line entry's `stored_cost` and
-/// posting's `posted_unit_cost`.
-BookedLine booked_line(const DocumentHeader& header, const DocumentLine& line, bool margin_report,
-                       const CostLayers* layers);
+/// too, but for a credit note, which takes off what it credited: the extension that the line keeps, as the
+/// orders booked report does on every posted document. A posted credit note costs only what came back to
+/// stock. The margin report's money is in home funds, converted as posting converts a line's sales, so that
+/// a document in other funds meets its costs in the funds that they are in.
+///
+/// Where the layers give no cost, the line's own cost stands, as in line entry's `stored_cost` and posting's
+/// `posted_unit_cost`.
+BookedLine booked_line(const DocumentHeader& header, const DocumentLine& line,
+                       const std::optional<CostBasis>& basis);
 
 /// Sums, kept to the cent.
 struct Margin {

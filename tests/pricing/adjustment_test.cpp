@@ -57,7 +57,10 @@ struct Adjusting : PricingTest {
         put_table(owner("ACME"), {quote("BOLT", 0), quote("NUT", 2.25)});
     }
 
-    std::string adjust(const Script& script) { return run("OEAJ", OEAJ, script); }
+    /// Runs the adjustment, which ends by saying how many prices it changed.
+    std::string adjust(const Script& script, const std::string& changed) {
+        return run("OEAJ", OEAJ, script + Script{{changed, " "}});
+    }
 };
 
 TEST_F(Adjusting, AFixedAmountLeavesRowsWithoutAQuotedPriceAlone) {
@@ -65,7 +68,8 @@ TEST_F(Adjusting, AFixedAmountLeavesRowsWithoutAQuotedPriceAlone) {
                       {"Enter 'P'ercentage or 'F'ixed amount.", "XF"},
                       {"Enter positive amount to increase", "0\r1.505\r"},
                       {"Increase price by 1.505 dollars.", "62"},
-                      {"Rounding to the nearest cent", "Y"}}),
+                      {"Rounding to the nearest cent", "Y"}},
+                     "1 price was changed."),
               "MENU");
     EXPECT_THAT(stored_prices(), ElementsAre(8, 0, 3.76));
     EXPECT_EQ(
@@ -74,24 +78,35 @@ TEST_F(Adjusting, AFixedAmountLeavesRowsWithoutAQuotedPriceAlone) {
     EXPECT_EQ(shared.calling_program, "OEAJ");
 }
 
-TEST_F(Adjusting, TheOnlyDivisionTakesInTheRowsForAllDivisions) {
+TEST_F(Adjusting, TheOnlyDivisionAndItsOnlyProfitCentreTakeInTheRowsForAll) {
     put_table(owner("BAKER"), {quote("BOLT", 8)}, {every_division, "01"});
     put_table(owner("ACME"), {quote("BOLT", 4)}, {"01", "01"});
-    adjust({{"", enter(2) + "01" + enter(4) + "F1\r2Y"}});
+    adjust({{"", enter(2) + "01" + enter(4) + "F1\r2Y"}}, "1 price was changed.");
     EXPECT_THAT(stored_prices(), ElementsAre(8, 5, -1));
 
-    const SYSPARAM sysparam(station);
-    company.updating({sysparam}, [&] { write_division_table(sysparam, {shared.division_records.front()}); });
-    adjust({{"", enter(2)}, {"Select division '01'.", enter(3) + "F1\r2Y"}});
+    company.set_divisions({shared.division_records.front()});
+    adjust({{"", enter(2)}, {"Select division '01'.", enter(3) + "F1\r2Y"}}, "2 prices were changed.");
     EXPECT_THAT(stored_prices(), ElementsAre(9, 6, -1));
+
+    // A new office quotes its prices for all divisions and all profit centres.
+    put_table(owner("BAKER"), {quote("BOLT", 10)});
+    adjust({{"", enter(2)}, {"Select profit center '01'.", enter(3) + "P5\r2Y"}}, "2 prices were changed.");
+    EXPECT_THAT(stored_prices(), ElementsAre(10.5, 6.3, -1));
 }
 
 TEST_F(Adjusting, NothingChangesWithoutAnAmountOrAfterEsc) {
     shared.print_to_screen = true;
-    EXPECT_EQ(adjust({{"", "{end}2Y"}, {"No percentage or amount was given.", " {esc}"}}), "MENU");
+    EXPECT_EQ(run("OEAJ", OEAJ, {{"", "{end}2Y"}, {"No percentage or amount was given.", " {esc}"}}), "MENU");
     EXPECT_THAT(stored_prices(), ElementsAre(8, 0, 2.25));
 
-    EXPECT_EQ(adjust({{"", enter(7) + "P-10\r"}, {"Decrease price by 10 percents.", "3Y"}}), "SCRP");
+    // CASH quotes no prices, and a price that rounds back to what it was is not changed.
+    EXPECT_EQ(adjust({{"", "CASH\r" + enter(6) + "P10\r2Y"}}, "No price was changed."), "SCRP");
+    EXPECT_EQ(adjust({{"", "BAKER\r" + enter(6) + "P0.01\r2Y"}}, "No price was changed."), "SCRP");
+    EXPECT_THAT(stored_prices(), ElementsAre(8, 0, 2.25));
+
+    EXPECT_EQ(adjust({{"", enter(7) + "P-10\r"}, {"Decrease price by 10 percents.", "3Y"}},
+                     "2 prices were changed."),
+              "SCRP");
     EXPECT_THAT(stored_prices(), ElementsAre(7.2, 0, 2.025));
 }
 
@@ -104,7 +119,8 @@ TEST_F(Adjusting, EachQuotedRowOfALongFileChangesOnce) {
         expected.push_back(price == 0 ? 0 : price + 1);
     }
     put_table(owner("CASH"), rows);
-    adjust({{"", enter(7) + "F1\r2Y"}});
+    // Two in seven of the thousand are 0, as are those of ACME's bolts.
+    adjust({{"", enter(7) + "F1\r2Y"}}, "716 prices were changed.");
     EXPECT_EQ(stored_prices(), expected);
 }
 
@@ -113,7 +129,7 @@ TEST_F(Adjusting, PricesAreNeverHalfAdjusted) {
         const double before = stored_prices()[0];
         disk.fail_after(changes);
         try {
-            adjust({{"", enter(7) + "F1\r2Y"}});
+            adjust({{"", enter(7) + "F1\r2Y"}}, "2 prices were changed.");
         } catch (const Fault&) {
         }
         if (!disk.failure_reached()) break;

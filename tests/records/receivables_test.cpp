@@ -88,11 +88,12 @@ TEST_F(Receivables, TheSeriesPassesOverTheNumbersOfInvoicesOnFile) {
         float stored;
         int given;
     } cases[] = {{5000, 5000}, {5001, 5004}, {5009, 5009},   {999'998, 2}, {999'999, 999'999},
-                 {12, 12},     {0, 0},       {5004.5, 5005}, {12.4F, 12},  {11.5F, 12}};
+                 {12, 12},     {0.5F, 2},    {5004.5, 5005}, {12.4F, 12},  {11.5F, 12}};
     for (const auto& [stored, given] : cases) {
         EXPECT_EQ(next_free_number(arinvnum, {"??", "??", stored}, on_file), given) << stored;
     }
-    for (const float damaged : {-10'000.0F, -0.5F, 999'999.5F, 1'000'000.0F, 3.4e38F}) {
+    // Below 1 once rounded, as 0.3 is, which would give out invoice 0, or beyond the last number.
+    for (const float damaged : {-10'000.0F, -0.5F, 0.0F, 0.3F, 999'999.5F, 1'000'000.0F, 3.4e38F}) {
         try {
             std::ignore = next_free_number(arinvnum, {"??", "??", damaged}, on_file);
             ADD_FAILURE() << damaged;

@@ -179,6 +179,42 @@ TEST_F(OrdersBooked, MarginsFollowThePricingUnitAndTheEffectiveQuantity) {
     EXPECT_THAT(margins("PS"), HasSubstr("Total Average Cost  $        82.00"));
 }
 
+TEST_F(OrdersBooked, MarginsSetWhatWasBilledInHomeFundsAgainstWhatLeftOrCameBackToStock) {
+    shared.exchange_rate = 1.36F;
+    // Items not on file, which keep the costs typed on their lines. Credited 5, of which 3 come back; a price
+    // allowance, which returns nothing; 10 sold to YANKEE in US funds.
+    company.posted_credit_note("BAKER",
+                               {{.item = "NON", .ordered = 5, .shipped = 3, .price = 6.40, .cost = 4}});
+    company.posted_credit_note("BAKER",
+                               {{.item = "NON", .ordered = 5, .shipped = 0, .price = 6.40, .cost = 4}});
+    company.invoice("YANKEE", {{.item = "NON", .ordered = 10, .price = 78.28, .cost = 49.50}});
+    const struct {
+        const char* document;
+        const char* selling_cost_margin_percent;
+    } documents[] = {{"1001  Order", "90\\.00 +60\\.00 +30\\.00 +33\\.3"},
+                     {"1002  Credit note", "-20\\.00 +-12\\.00 +-8\\.00 +40\\.0"},
+                     {"1003  Processed CN#5001", "-32\\.00 +-12\\.00 +-20\\.00 +62\\.5"},
+                     {"1004  Processed CN#5002", "-32\\.00 +0\\.00 +-32\\.00 +100\\.0"},
+                     // 782.80 and 281.81 more at the rate; 10 at 49.50.
+                     {"1005  Invoice #5003", "1064\\.61 +495\\.00 +569\\.61 +53\\.5"}};
+    const std::string summary = margins("OS");
+    for (const auto& [document, figures] : documents) {
+        EXPECT_THAT(summary, ContainsRegex(std::string(document) + " [^\n]* " + figures + "\r")) << document;
+    }
+    EXPECT_THAT(summary, HasSubstr("Total Selling Price $     1,070.61"));
+    EXPECT_THAT(summary, HasSubstr("Total Average Cost  $       531.00"));
+    EXPECT_THAT(summary, HasSubstr("Total Profit Margin %         50.4"));
+    // A unit of 78.28 is 106.46 at home.
+    EXPECT_THAT(margins("OD"), ContainsRegex("NON +10\\.00 +106\\.46 +0\\.00 +49\\.50 +56\\.96 +53\\.5\r"));
+    EXPECT_EQ(numbers_in(margins("OS", "53.5")), "12");
+    EXPECT_EQ(numbers_in(margins("OS", "53.6")), "125");
+
+    // The orders booked report keeps each document in its own funds, as it was billed.
+    const std::string booked_summary = booked("OS");
+    EXPECT_THAT(booked_summary, ContainsRegex("1004  Processed CN#5002 [^\n]* \\$  -32\\.00\r"));
+    EXPECT_THAT(booked_summary, ContainsRegex("1005  Invoice #5003 [^\n]* \\$  782\\.80\r"));
+}
+
 TEST_F(OrdersBooked, FiltersChooseDocumentsOfEveryStatusButDeleted) {
     company.invoice("ACME", {{.item = "NUT", .ordered = 1}},
                     [](DocumentHeader& sale) { sale.order_date = "960201"; });

@@ -131,13 +131,15 @@ TEST_F(ReportsOfEnteredOrders, ValueEveryOrderAsTheOrderItselfDoes) {
     EXPECT_THAT(backlog, HasSubstr("Total value backordered     $    283.50"));
 
     // The rope costs 0.95 a metre and the varnish 11.00 a tin, the cleats 6.20 each. The invoice counts the
-    // cleat that was shipped, the back order the 3 still ordered, the credit note the tin back in stock.
+    // cleat that was shipped, the back order the 3 still ordered. The credit note takes off the 44.00 that
+    // it credited, as the booked report does, and the cost of the one tin back in stock.
     const std::string margins = report("4", "{end}\r");
     EXPECT_THAT(margins, ContainsRegex("Marina +246\\.00 +128\\.00 +118\\.00 +48\\.0\r\n"));
     EXPECT_THAT(margins,
                 ContainsRegex("1003  Order .* CLEAT-6 +3\\.00 +12\\.50 .*\r\n.*Marina +37\\.50 +18\\.60 "));
     EXPECT_THAT(margins, ContainsRegex("Processed CN#5002 .* VARNISH +1\\.00 +-22\\.00 "));
-    EXPECT_THAT(margins, HasSubstr("Total Selling Price $       274.00"));
+    EXPECT_THAT(margins, ContainsRegex("Marina +-44\\.00 +-11\\.00 +-33\\.00 +75\\.0\r\n"));
+    EXPECT_THAT(margins, HasSubstr("Total Selling Price $       252.00"));
     EXPECT_THAT(margins, HasSubstr("Total Average Cost  $       141.80"));
 
     // What was booked: the order as ordered, the invoice for the cleat shipped, the back order for the 3

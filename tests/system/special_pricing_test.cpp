@@ -17,7 +17,8 @@ struct SpecialPricesFromTheMenu : SampleTest {
                             {pricing_menu, "2"},
                             {"Division:", "\t\rIMPELLER\r5\r17.25\r{esc}Y{esc}"},
                             {pricing_menu, "3"},
-                            {"Adjust quoted customer prices", "ANCHOR" + enter(7) + "P10\r2Y"}};
+                            {"Adjust quoted customer prices", "ANCHOR" + enter(7) + "P10\r2Y"},
+                            {"1 price was changed.", " "}};
     const Script leave_pricing = {{pricing_menu, "6"}};
 };
 

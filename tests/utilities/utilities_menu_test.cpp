@@ -58,7 +58,7 @@ TEST_F(Utilities, AddsInsertsAndDeletesSeries) {
                            {.division = "02", .profit_center = "01"},
                            {.division = "02", .profit_center = "02", .profit_center_name = "Docks"}});
     act("2", {{"Enter division, use", "{down}01\r"},
-              {"Enter the next invoice number.", "\t0\r\t-5\r\t999999\r"},
+              {"Enter the next invoice number.", "\t0\r\t0.3\r\t-5\r\t999999\r"},
               {"Enter division, use", "0?\r\t02\r"},
               {"Enter profit center, use", "02\r"},
               {"Docks", "\r{up}{up}{f5}{f5}?\?\r\t70\r{home}{f6}{esc}"},

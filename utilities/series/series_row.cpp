@@ -10,7 +10,6 @@ namespace {
 
 constexpr int help_row = 24;
 constexpr std::string_view any_code = "??";
-constexpr double highest_number = 999'999;
 
 /// A code with its name beside it.
 struct CodeCells {
@@ -56,7 +55,8 @@ PickItem choose_profit_center(Station& station, int screen_row, const InvoiceSer
 double ask_number(Station& station, int screen_row, float stored) {
     show_centred(station, help_row, "Enter the next invoice number.");
     double number = 0;
-    while (number <= 0 || number > highest_number) {
+    // 0.3 would be shown and given out as invoice 0.
+    while (!is_next_invoice_number(number)) {
         number = edit_number(station, number_cell, screen_row, stored == 0 ? 1 : stored).value;
     }
     blank_row(station, help_row);
