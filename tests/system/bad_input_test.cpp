@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(Programs, BadInput,
 struct Damage {
     std::string what;
     std::function<void(BusyCompany&)> done;
-    /// In the records of the open order itself, which a batch passes over.
+    /// In the records of the open order itself, or in its customer or item, which a batch passes over.
     bool in_the_order = false;
 };
 
@@ -226,11 +226,19 @@ void change_open_line(BusyCompany& company, const std::function<void(DocumentLin
     change_stored(company.folder, "IVBODY.RND", line, edit);
 }
 
+RecordNumber item_of_open_line(Station& station) {
+    const DocumentLine line = IVBODY(station).read(IVTOP(station).read(open_order).first_line_record);
+    return find_item_anywhere(ItemFiles(station), line.item_code).value().record;
+}
+
+RecordNumber customer_of_open_order(Station& station) {
+    return find_customer(CustomerFiles(station), IVTOP(station).read(open_order).customer_code)
+        .value()
+        .record;
+}
+
 void change_item_of_open_line(BusyCompany& company, const std::function<void(Item&)>& edit) {
-    const DocumentLine line =
-        IVBODY(company.station).read(IVTOP(company.station).read(open_order).first_line_record);
-    const RecordNumber item = find_item_anywhere(ItemFiles(company.station), line.item_code).value().record;
-    change_stored(company.folder, "INVENTOR.RND", item, edit);
+    change_stored(company.folder, "INVENTOR.RND", item_of_open_line(company.station), edit);
 }
 
 std::map<std::string, std::string> data_files(const TemporaryFolder& folder) {
@@ -280,7 +288,24 @@ TEST_F(BusyCompany, ADamagedFigureIsNeverPosted) {
         {"a cost layer of 3.4e38",
          [](BusyCompany& company) {
              change_item_of_open_line(company, [](Item& item) { item.layer_a_cost = 3.4e38; });
-         }},
+         },
+         true},
+        {"a committed quantity that is not a number",
+         [](BusyCompany& company) {
+             change_item_of_open_line(company, [](Item& item) {
+                 item.committed_qty = std::bit_cast<Single>(std::array<char, 4>{-1, -1, -1, -1});
+             });
+         },
+         true},
+        {"a customer's balance that is not a number",
+         [](BusyCompany& company) {
+             change_stored<Customer>(company.folder, "ARCUSTS.RND", customer_of_open_order(company.station),
+                                     [](Customer& customer) {
+                                         customer.balance = std::bit_cast<Double>(
+                                             std::array<char, 8>{-1, -1, -1, -1, -1, -1, -1, -1});
+                                     });
+         },
+         true},
         {"a discount amount of 1e15",
          [](BusyCompany& company) {
              change_open_order(company, [](DocumentHeader& order) { order.discount_amount = 1e15; });
@@ -326,7 +351,9 @@ TEST_F(BusyCompany, ADamagedFigureIsNeverPosted) {
         };
         const DocumentHeader header = IVTOP(station).read(open_order);
         return record(documents, open_order, sizeof(DocumentHeader)) +
-               record(lines, header.first_line_record, sizeof(DocumentLine));
+               record(lines, header.first_line_record, sizeof(DocumentLine)) +
+               record(folder.read("INVENTOR.RND"), item_of_open_line(station), sizeof(Item)) +
+               record(folder.read("ARCUSTS.RND"), customer_of_open_order(station), sizeof(Customer));
     };
     for (const Damage& damage : damages) {
         const TemporaryFolder copy;
