@@ -554,6 +554,55 @@ TEST_F(CopiedCompany, AnotherCompanysLogChangesNothing) {
     EXPECT_EQ(data_files(books), before);
 }
 
+TEST_F(CopiedCompany, AnIdentityLostOverUnfinishedWorkIsNeverMadeAnewAndPuttingItBackFinishesTheWork) {
+    // A batch stops with its first entry logged and not done.
+    std::string log;
+    TestStation stopped(copy.path());
+    stopped.disk.before_change = [&] {
+        const std::string bytes = copy.read(UpdateLog::name);
+        if (log.empty() && bytes.size() > log_head_size) log = bytes;
+    };
+    post_in(stopped, copy);
+    ASSERT_FALSE(log.empty());
+    const std::string identity = folder.read(UpdateLog::company_file);
+
+    const std::vector<std::pair<std::string, std::function<void(const TemporaryFolder&)>>> losses = {
+        {"deleted",
+         [](const TemporaryFolder& books) { std::filesystem::remove(books.path() / "COMPANY.ID"); }},
+        {"emptied", [](const TemporaryFolder& books) { books.write("COMPANY.ID", ""); }},
+        {"zeroed", [](const TemporaryFolder& books) { books.write("COMPANY.ID", std::string(8, '\0')); }},
+    };
+    for (const auto& [how, lose] : losses) {
+        const TemporaryFolder books;
+        std::filesystem::copy(folder.path(), books.path());
+        books.write("company.ini", texts.files.at("company.ini"));
+        books.write(UpdateLog::name, log);
+        lose(books);
+        const auto before = data_files(books);
+
+        TestStation clerk(books.path());
+        EXPECT_THAT(
+            [&] { post_in(clerk, books); },
+            testing::Throws<Fault>(testing::AllOf(
+                testing::Field(&Fault::code, ErrorCode::file_not_found),
+                testing::Property(&Fault::what,
+                                  testing::HasSubstr("COMPANY.ID is missing, and UPDATES.LOG holds work "
+                                                     "that is not finished. Put back the COMPANY.ID")))))
+            << how;
+        EXPECT_EQ(data_files(books), before) << how;
+        EXPECT_EQ(books.read(UpdateLog::name), log) << how;
+        EXPECT_NE(books.read(UpdateLog::company_file), identity) << how;
+
+        // Put back, the logged work is finished, and the batch posts the rest: the books are those of the
+        // batch that was not stopped.
+        books.write(UpdateLog::company_file, identity);
+        TestStation again(books.path());
+        post_in(again, books);
+        EXPECT_EQ(data_files(books), data_files(copy)) << how;
+        EXPECT_THAT(audit(again.station), testing::IsEmpty()) << how;
+    }
+}
+
 TEST_F(CopiedCompany, AStationWhoseLogIsDeletedStopsBeforeItsNextPosting) {
     TestStation clerk(copy.path());
     int commits = 0;
