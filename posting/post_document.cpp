@@ -40,6 +40,13 @@ std::optional<RightText<6>> allocate_invoice_number(const Books& books, const Do
     return typed.empty() ? std::to_string(number) : typed;
 }
 
+/// Throws damage in a record that the document needs, its own or one that it alone uses, as
+/// `DamagedDocument`.
+template <class File, class Record>
+void check_needed(const DocumentHeader& header, const File& file, const Numbered<Record>& record) {
+    reading_document(header, file, [&] { check_figures(file, record); });
+}
+
 /// The lines as they are posted, and none of them damaged.
 DocumentLines lines_to_post(const IVBODY& ivbody, const DocumentHeader& header) {
     return reading_document(header, ivbody, [&] {
@@ -66,7 +73,7 @@ Sale read_sale(const Books& books, const DocumentHeader& header, const Answers& 
     const Text<2> location = books.items.stock_location(header.division);
     for (const auto& [record, line] : lines_to_post(books.ivbody, header)) {
         const auto item = line.is_stock() ? books.item(line.item_code, location) : std::nullopt;
-        if (item) check_figures(books.items.inventor, *item);
+        if (item) check_needed(header, books.items.inventor, *item);
         sale.lines.push_back({record, line, item});
     }
     return sale;
@@ -135,10 +142,12 @@ PostingResult post_under_locks(const Books& books, const Document& document, con
 
     const auto customer = books.customer(header.customer_code);
     if (!customer) return refusal("Ship to '" + header.customer_code.str() + "' not on file.");
+    check_needed(header, books.customers.arcusts, *customer);
     shared.customer_record = customer->record;
     const auto bill_to =
         header.bill_to() == header.customer_code ? customer : books.customer(header.bill_to());
     if (!bill_to) return refusal("Bill to '" + header.bill_to().str() + "' not on file.");
+    check_needed(header, books.customers.arcusts, *bill_to);
     shared.billto_record = bill_to->record;
 
     const auto number = allocate_invoice_number(books, header, answers.typed_number);
@@ -203,6 +212,22 @@ std::optional<DocumentLines> readable_lines(const IVBODY& ivbody, const Document
         return reading_document(header, ivbody, [&] { return live_lines(ivbody, header); });
     } catch (const DamagedDocument&) {
         return std::nullopt;
+    }
+}
+
+void check_document(Station& station, const Document& document) {
+    const DocumentHeader& header = document.fields;
+    check_needed(header, IVTOP(station), document);
+    const CustomerFiles customers(station);
+    for (const Text<6>& code : {header.customer_code, header.bill_to()}) {
+        const auto customer = find_customer(customers, code);
+        if (customer && !customer->fields.is_free()) check_needed(header, customers.arcusts, *customer);
+    }
+    const ItemFiles items(station);
+    const Text<2> location = items.stock_location(header.division);
+    for (const auto& [record, line] : lines_to_post(IVBODY(station), header)) {
+        const auto item = line.is_stock() ? find_item(items, line.item_code, location) : std::nullopt;
+        if (item && !item->fields.is_free()) check_needed(header, items.inventor, *item);
     }
 }
 

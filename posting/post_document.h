@@ -26,7 +26,8 @@ enum class Outcome {
     out_of_balance,
 };
 
-/// Damage found in the records of one document, its header and its lines. A batch passes the document over:
+/// Damage found in the records of one document, its header and its lines, or in a record that it alone of the
+/// documents needs: its ship-to, its bill-to and the items of its lines. A batch passes the document over:
 /// nothing of it is written, and the rest of the company is as sound as it was.
 struct DamagedDocument : Fault {
     DamagedDocument(const Fault& fault, const DocumentHeader& header, const RecordFile& file);
@@ -54,6 +55,11 @@ auto reading_document(const DocumentHeader& header, const RecordFile& file, Read
 
 /// The document's lines; nothing when they are damaged.
 std::optional<DocumentLines> readable_lines(const IVBODY& ivbody, const DocumentHeader& header);
+
+/// Reads what posting needs of an open document before anything is asked: its header, its lines and their
+/// items, its ship-to and its bill-to. Throws the damage found as `DamagedDocument`; what is not on file is
+/// left to the posting.
+void check_document(Station& station, const Document& document);
 
 struct PostingResult {
     Outcome outcome = Outcome::posted;

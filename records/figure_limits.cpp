@@ -75,6 +75,15 @@ void check_figures(const INVENTOR& inventor, const Numbered<Item>& numbered, Cal
     const FigureCheck check(inventor, record, caller);
     check("cost of the older cost layer", item.layer_a_cost, price_limits);
     check("cost of the newer cost layer", item.layer_b_cost, price_limits);
+    check("quantity of the older cost layer", item.layer_a_qty, running_total_limits);
+    check("quantity of the newer cost layer", item.layer_b_qty, running_total_limits);
+    check("committed quantity", item.committed_qty, running_total_limits);
+    check("back-ordered quantity", item.backordered_qty, running_total_limits);
+}
+
+void check_figures(const ARCUSTS& arcusts, const Numbered<Customer>& numbered, Caller caller) {
+    const auto& [record, customer] = numbered;
+    FigureCheck(arcusts, record, caller)("balance", customer.balance, running_total_limits);
 }
 
 }  // namespace torvanek

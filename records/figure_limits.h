@@ -1,5 +1,8 @@
 #pragma once
 
+#include <limits>
+
+#include "records/customers/customer.h"
 #include "records/items/item.h"
 #include "records/orders/documents.h"
 
@@ -33,14 +36,19 @@ inline constexpr FigureLimits amount_limits = {-largest_line_quantity * largest_
 /// second, each at up to 100 percent.
 inline constexpr FigureLimits lines_tax_limits = {2 * 220 * amount_limits.lowest,
                                                   2 * 220 * amount_limits.highest};
+/// Running totals of what many documents move, which no screen limits: what an item has in stock, committed
+/// and back-ordered, and what a customer owes. They may be as large as their field holds.
+inline constexpr FigureLimits running_total_limits = {std::numeric_limits<double>::lowest(),
+                                                      std::numeric_limits<double>::max()};
 
 /// Error 63, naming the file and the record, for a figure that posting works with and that is beyond its
-/// limits. What an item has in stock, committed and back-ordered are running totals of what the lines of
-/// many documents move, which no screen limits: they may be as large as their field holds.
+/// limits.
 void check_figures(const IVTOP& ivtop, const Numbered<DocumentHeader>& document,
                    Caller caller = Caller::current());
 void check_figures(const IVBODY& ivbody, const Numbered<DocumentLine>& line,
                    Caller caller = Caller::current());
 void check_figures(const INVENTOR& inventor, const Numbered<Item>& item, Caller caller = Caller::current());
+void check_figures(const ARCUSTS& arcusts, const Numbered<Customer>& customer,
+                   Caller caller = Caller::current());
 
 }  // namespace torvanek

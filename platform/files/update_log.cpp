@@ -142,6 +142,13 @@ CompanyIdentity UpdateLog::company_identity() const {
     CompanyIdentity identity{};
     file.read(0, identity);
     if (identity != CompanyIdentity{}) return identity;
+    // A new identity would disown the work for ever, and the lost one is the only proof of whose it is.
+    if (holds_unfinished_work_of_a_company()) {
+        throw Fault(ErrorCode::file_not_found,
+                    std::string(company_file) + " is missing, and " + name +
+                        " holds work that is not finished. Put back the " + company_file +
+                        " that was copied with the folder, and the next start finishes the work.");
+    }
     // Made at the first use of the log: when the company is founded, or at the first start of one that an
     // earlier build founded. One that is lost before its flush was never written into an entry.
     std::random_device random;
@@ -152,6 +159,20 @@ CompanyIdentity UpdateLog::company_identity() const {
     file.flush();
     folder_.flush_names();
     return identity;
+}
+
+/// Entries that are not done, of this build and of a company's folder. An earlier build's log, and one that
+/// no station of this system wrote, are left to be emptied or refused as they are.
+bool UpdateLog::holds_unfinished_work_of_a_company() const {
+    if (file_->size() <= log_head_size) return false;
+    std::array<std::byte, log_head_size> head;
+    file_->read(0, head);
+    if (!is_head(head)) return false;
+    bool found = false;
+    read_entries(marks().done_end, [&](const LogEntry& entry) {
+        found = found || (entry.company != CompanyIdentity{} && names_only_files_within(entry, folder_));
+    });
+    return found;
 }
 
 bool UpdateLog::left_by_earlier_build() const {

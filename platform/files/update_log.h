@@ -56,6 +56,7 @@ private:
 
     void join();
     CompanyIdentity company_identity() const;
+    bool holds_unfinished_work_of_a_company() const;
     bool left_by_earlier_build() const;
     void check_still_named() const;
     void check_still_named(const LogEntry& entry, const FileFinder& find) const;

@@ -81,7 +81,13 @@ Handover post(Station& station, const Document& document, const DocumentLines& l
         if (!is_unchanged(document.fields, now) || !lines_unchanged(books.ivbody, now, lines)) return {};
         return answers;
     };
-    const PostingResult result = post_document(books, document, answers_for, progress);
+    PostingResult result;
+    try {
+        result = post_document(books, document, answers_for, progress);
+    } catch (const DamagedDocument& damaged) {
+        // Damaged since the screens began, at another station.
+        result = {.outcome = Outcome::refused, .message = damaged.passed_over()};
+    }
     blank_row(station, status_row);
 
     const bool posted = result.outcome == Outcome::posted;
@@ -106,6 +112,12 @@ Handover post_single(Station& station) {
     const DocumentHeader& header = document.fields;
     if (!header.is_open()) {
         show_message(station, changed_at_another_station);
+        return leave(station, "OEHD");
+    }
+    try {
+        check_document(station, document);
+    } catch (const DamagedDocument& damaged) {
+        show_message(station, damaged.passed_over());
         return leave(station, "OEHD");
     }
     const DocumentLines lines = live_lines(IVBODY(station), header);

@@ -354,10 +354,85 @@ INSTANTIATE_TEST_SUITE_P(
                   }}),
     [](const testing::TestParamInfo<OwnDamage>& info) { return info.param.name; });
 
-TEST_F(BatchPosting, DamageOutsideADocumentsOwnRecordsEndsTheRun) {
+/// Damage in a record that one document of the batch alone needs, its customer or an item of its lines.
+struct NeededDamage {
+    std::string name;
+    std::string file;
+    std::size_t record_length = 0;
+    std::function<RecordNumber(const Company&)> record;
+    /// Puts a number that is not one into the field, or a sound one back.
+    std::function<void(Company&, RecordNumber, bool damaged)> done;
+};
+
+void PrintTo(const NeededDamage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+struct DamageOneDocumentNeeds : BatchPosting, testing::WithParamInterface<NeededDamage> {};
+
+TEST_P(DamageOneDocumentNeeds, PassesOverThatDocumentAndPostsTheOthers) {
+    company.order("ACME", ten_bolts);
+    const RecordNumber needing = company.order("BAKER", {{.item = "NUT", .ordered = 4}});
+    company.order("DEPOT", ten_bolts);
+    const NeededDamage& damage = GetParam();
+    const RecordNumber record = damage.record(company);
+    damage.done(company, record, true);
+    const auto stored = [&](const std::string& file, RecordNumber number, std::size_t length) {
+        return company.snapshot().at(file).substr(static_cast<std::size_t>(number - 1) * length, length);
+    };
+    const auto records_needed = [&] {
+        return stored(damage.file + ".RND", record, damage.record_length) +
+               stored("IVTOP.RND", needing, sizeof(DocumentHeader));
+    };
+    const std::string before = records_needed();
+
+    const std::string reason = damage.file + ".RND is damaged: the " + damage.name + " of record " +
+                               std::to_string(record) + " is not a number.";
+    const Step passed_over = {"Press <space>", " ", [&] {
+                                  EXPECT_EQ(
+                                      trim(row(24)) + " " + trim(row(25)),
+                                      "Order 1002 passed over: " + reason + " Press <space> to continue.");
+                              }};
+    EXPECT_EQ(run_from_menu(whole_batch() + Script{passed_over, total_of(2, 1)}), "MENU");
+    EXPECT_THAT(numbers(), ElementsAre("5001", "", "5002"));
+    EXPECT_EQ(records_needed(), before);
+    EXPECT_EQ(company.receivables("BAKER").size(), 0U);
+
+    damage.done(company, record, false);
+    EXPECT_EQ(company.item("NUT").committed_qty, 4);
+    expect_sound_books(company);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, DamageOneDocumentNeeds,
+    testing::Values(NeededDamage{"committed quantity", "INVENTOR", sizeof(Item),
+                                 [](const Company& company) { return company.item_record("NUT"); },
+                                 [](Company& company, RecordNumber record, bool damaged) {
+                                     damage(company, INVENTOR(company.station()), record,
+                                            std::function<void(Item&)>([&](Item& item) {
+                                                item.committed_qty =
+                                                    damaged
+                                                        ? std::bit_cast<Single>(std::array<unsigned char, 4>{
+                                                              0xFF, 0xFF, 0xFF, 0xFF})
+                                                        : Single(4);
+                                            }));
+                                 }},
+                    NeededDamage{"balance", "ARCUSTS", sizeof(Customer),
+                                 [](const Company& company) { return company.customer_record("BAKER"); },
+                                 [](Company& company, RecordNumber record, bool damaged) {
+                                     damage(company, ARCUSTS(company.station()), record,
+                                            std::function<void(Customer&)>([&](Customer& customer) {
+                                                customer.balance = damaged ? not_a_number() : Double(0);
+                                            }));
+                                 }}),
+    [](const testing::TestParamInfo<NeededDamage>& info) {
+        return info.param.file == "INVENTOR" ? "AnItemOfItsLines" : "ItsCustomer";
+    });
+
+TEST_F(BatchPosting, DamageThatEveryDocumentSharesEndsTheRun) {
     company.order("ACME", ten_bolts);
     company.order("BAKER", ten_bolts);
-    company.change_item("BOLT", [](Item& item) { item.layer_a_cost = 3.4e38F; });
+    company.change(ARINVNUM(station), 2, [](InvoiceSeries& series) { series.next_invoice_number = -10'000; });
     const auto before = company.snapshot();
     try {
         run_from_menu(whole_batch());

@@ -296,6 +296,53 @@ TEST_F(SinglePosting, ATaxNeedsItsAccountBeforeTheScreensAndAfterTheCharges) {
     expect_sound_books(company);
 }
 
+TEST_F(SinglePosting, ADamagedDocumentIsRefusedBeforeTheFirstScreenWithWhatIsDamaged) {
+    const Double not_a_number =
+        std::bit_cast<Double>(std::array<unsigned char, 8>{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+    const RecordNumber order = company.order("ACME", ten_bolts);
+    const RecordNumber bolt = company.item_record("BOLT");
+    const RecordNumber acme = company.customer_record("ACME");
+    const RecordNumber line = company.document(order).first_line_record;
+    const Item sound_bolt = company.item("BOLT");
+    const Customer sound_acme = company.customer("ACME");
+    const DocumentLine sound_line = IVBODY(station).read(line);
+    // Each puts its damage in, or takes it out again.
+    const std::vector<std::pair<std::function<void(bool)>, std::string>> damages = {
+        {[&](bool damaged) {
+             company.change(INVENTOR(station), bolt, [&](Item& item) {
+                 item.layer_b_cost = damaged ? not_a_number : sound_bolt.layer_b_cost;
+             });
+         },
+         "INVENTOR.RND is damaged: the cost of the newer cost layer of record " + std::to_string(bolt)},
+        {[&](bool damaged) {
+             company.change(ARCUSTS(station), acme, [&](Customer& customer) {
+                 customer.balance = damaged ? not_a_number : sound_acme.balance;
+             });
+         },
+         "ARCUSTS.RND is damaged: the balance of record " + std::to_string(acme)},
+        {[&](bool damaged) {
+             company.change(IVBODY(station), line, [&](DocumentLine& fields) {
+                 fields.extension = damaged ? Double(1e15) : sound_line.extension;
+             });
+         },
+         "IVBODY.RND is damaged: the extension of record " + std::to_string(line)},
+    };
+    for (const auto& [damage, reason] : damages) {
+        damage(true);
+        const auto before = company.snapshot();
+        const Step refused = {"Order 1001 passed over: ", " ", [&] {
+                                  EXPECT_THAT(trim(row(24)) + " " + trim(row(25)),
+                                              testing::StartsWith("Order 1001 passed over: " + reason));
+                              }};
+        EXPECT_EQ(run_single(order, {refused}), "OEHD") << reason;
+        EXPECT_EQ(company.snapshot(), before) << reason;
+        damage(false);
+    }
+    post_single(order);
+    EXPECT_TRUE(company.document(order).is_posted());
+    expect_sound_books(company);
+}
+
 TEST_F(SinglePosting, TheDateChoosesThePeriodAndTheYearsFiles) {
     post_single(company.order("ACME", ten_bolts), {.date = "\t970210\r"});
     post_single(company.order("ACME", ten_bolts), {.date = "\t980610\r"});

@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(Programs, BadInput,
 struct Damage {
     std::string what;
     std::function<void(BusyCompany&)> done;
-    /// In the records of the open order itself, which a batch passes over.
+    /// In the records of the open order itself, or in its customer or item, which a batch passes over.
     bool in_the_order = false;
 };
 
@@ -226,11 +226,19 @@ void change_open_line(BusyCompany& company, const std::function<void(DocumentLin
     change_stored(company.folder, "IVBODY.RND", line, edit);
 }
 
+RecordNumber item_of_open_line(Station& station) {
+    const DocumentLine line = IVBODY(station).read(IVTOP(station).read(open_order).first_line_record);
+    return find_item_anywhere(ItemFiles(station), line.item_code).value().record;
+}
+
+RecordNumber customer_of_open_order(Station& station) {
+    return find_customer(CustomerFiles(station), IVTOP(station).read(open_order).customer_code)
+        .value()
+        .record;
+}
+
 void change_item_of_open_line(BusyCompany& company, const std::function<void(Item&)>& edit) {
-    const DocumentLine line =
-        IVBODY(company.station).read(IVTOP(company.station).read(open_order).first_line_record);
-    const RecordNumber item = find_item_anywhere(ItemFiles(company.station), line.item_code).value().record;
-    change_stored(company.folder, "INVENTOR.RND", item, edit);
+    change_stored(company.folder, "INVENTOR.RND", item_of_open_line(company.station), edit);
 }
 
 std::map<std::string, std::string> data_files(const TemporaryFolder& folder) {
@@ -280,7 +288,24 @@ TEST_F(BusyCompany, ADamagedFigureIsNeverPosted) {
         {"a cost layer of 3.4e38",
          [](BusyCompany& company) {
              change_item_of_open_line(company, [](Item& item) { item.layer_a_cost = 3.4e38; });
-         }},
+         },
+         true},
+        {"a committed quantity that is not a number",
+         [](BusyCompany& company) {
+             change_item_of_open_line(company, [](Item& item) {
+                 item.committed_qty = std::bit_cast<Single>(std::array<char, 4>{-1, -1, -1, -1});
+             });
+         },
+         true},
+        {"a customer's balance that is not a number",
+         [](BusyCompany& company) {
+             change_stored<Customer>(company.folder, "ARCUSTS.RND", customer_of_open_order(company.station),
+                                     [](Customer& customer) {
+                                         customer.balance = std::bit_cast<Double>(
+                                             std::array<char, 8>{-1, -1, -1, -1, -1, -1, -1, -1});
+                                     });
+         },
+         true},
         {"a discount amount of 1e15",
          [](BusyCompany& company) {
              change_open_order(company, [](DocumentHeader& order) { order.discount_amount = 1e15; });
@@ -326,7 +351,9 @@ TEST_F(BusyCompany, ADamagedFigureIsNeverPosted) {
         };
         const DocumentHeader header = IVTOP(station).read(open_order);
         return record(documents, open_order, sizeof(DocumentHeader)) +
-               record(lines, header.first_line_record, sizeof(DocumentLine));
+               record(lines, header.first_line_record, sizeof(DocumentLine)) +
+               record(folder.read("INVENTOR.RND"), item_of_open_line(station), sizeof(Item)) +
+               record(folder.read("ARCUSTS.RND"), customer_of_open_order(station), sizeof(Customer));
     };
     for (const Damage& damage : damages) {
         const TemporaryFolder copy;
@@ -525,6 +552,55 @@ TEST_F(CopiedCompany, AnotherCompanysLogChangesNothing) {
             testing::Field(&Fault::code, ErrorCode::damaged_file),
             testing::Property(&Fault::what, testing::HasSubstr("it holds work of another company")))));
     EXPECT_EQ(data_files(books), before);
+}
+
+TEST_F(CopiedCompany, AnIdentityLostOverUnfinishedWorkIsNeverMadeAnewAndPuttingItBackFinishesTheWork) {
+    // A batch stops with its first entry logged and not done.
+    std::string log;
+    TestStation stopped(copy.path());
+    stopped.disk.before_change = [&] {
+        const std::string bytes = copy.read(UpdateLog::name);
+        if (log.empty() && bytes.size() > log_head_size) log = bytes;
+    };
+    post_in(stopped, copy);
+    ASSERT_FALSE(log.empty());
+    const std::string identity = folder.read(UpdateLog::company_file);
+
+    const std::vector<std::pair<std::string, std::function<void(const TemporaryFolder&)>>> losses = {
+        {"deleted",
+         [](const TemporaryFolder& books) { std::filesystem::remove(books.path() / "COMPANY.ID"); }},
+        {"emptied", [](const TemporaryFolder& books) { books.write("COMPANY.ID", ""); }},
+        {"zeroed", [](const TemporaryFolder& books) { books.write("COMPANY.ID", std::string(8, '\0')); }},
+    };
+    for (const auto& [how, lose] : losses) {
+        const TemporaryFolder books;
+        std::filesystem::copy(folder.path(), books.path());
+        books.write("company.ini", texts.files.at("company.ini"));
+        books.write(UpdateLog::name, log);
+        lose(books);
+        const auto before = data_files(books);
+
+        TestStation clerk(books.path());
+        EXPECT_THAT(
+            [&] { post_in(clerk, books); },
+            testing::Throws<Fault>(testing::AllOf(
+                testing::Field(&Fault::code, ErrorCode::file_not_found),
+                testing::Property(&Fault::what,
+                                  testing::HasSubstr("COMPANY.ID is missing, and UPDATES.LOG holds work "
+                                                     "that is not finished. Put back the COMPANY.ID")))))
+            << how;
+        EXPECT_EQ(data_files(books), before) << how;
+        EXPECT_EQ(books.read(UpdateLog::name), log) << how;
+        EXPECT_NE(books.read(UpdateLog::company_file), identity) << how;
+
+        // Put back, the logged work is finished, and the batch posts the rest: the books are those of the
+        // batch that was not stopped.
+        books.write(UpdateLog::company_file, identity);
+        TestStation again(books.path());
+        post_in(again, books);
+        EXPECT_EQ(data_files(books), data_files(copy)) << how;
+        EXPECT_THAT(audit(again.station), testing::IsEmpty()) << how;
+    }
 }
 
 TEST_F(CopiedCompany, AStationWhoseLogIsDeletedStopsBeforeItsNextPosting) {

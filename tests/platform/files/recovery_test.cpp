@@ -337,6 +337,7 @@ TEST(Log, ALogOfOtherBooksIsRefusedWhileItHasWorkToFinishAndOtherwiseEmptied) {
          [](const TemporaryFolder& own, const TemporaryFolder& other, const std::string& log) {
              other.write("A.RND", own.read("A.RND") + own.read("A.RND"));
              other.write("B.RND", own.read("B.RND"));
+             other.write(UpdateLog::company_file, "othercom");
              other.write(UpdateLog::name, log);
          },
          "it holds work of another company, so nothing of it is done."},
