@@ -93,7 +93,7 @@ void draw_labels(Station& station) {
 void draw_month(Station& station, DateParts chosen) {
     Screen& screen = station.screen;
     const std::string title =
-        blanks(title_indent) + month_names[chosen.month - 1] + " 19" + two_digits(chosen.year);
+        blanks(title_indent) + month_names[chosen.month - 1] + " " + std::to_string(full_year(chosen.year));
     screen.color(window_colors(station.shared));
     screen.print({title_row, inner_column}, FNPADRIGHT(title, inner_width));
 

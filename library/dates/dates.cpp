@@ -16,9 +16,13 @@ bool is_month(int month) {
     return month >= 1 && month <= 12;
 }
 
+bool is_leap(int year) {
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
+
 int days_since_1900(DateParts date) {
     int days = date.day;
-    for (int year = 0; year < date.year; ++year) days += FNLEAPYEAR(year) ? 366 : 365;
+    for (int year = full_year(0); year < full_year(date.year); ++year) days += is_leap(year) ? 366 : 365;
     for (int month = 1; month < date.month; ++month) days += days_in_month(date.year, month);
     return days;
 }
@@ -46,13 +50,12 @@ std::string date_of(DateParts parts) {
 
 bool is_valid_date(std::string_view date) {
     const DateParts parts = parts_of(date);
-    return date == date_of(parts) && parts.year > 10 && parts.day >= 1 &&
+    return date == date_of(parts) && parts.year >= first_year_taken && parts.day >= 1 &&
            parts.day <= days_in_month(parts.year, parts.month);
 }
 
 bool FNLEAPYEAR(int year) {
-    const int full_year = 1900 + year;
-    return full_year % 4 == 0 && (full_year % 100 != 0 || full_year % 400 == 0);
+    return is_leap(full_year(year));
 }
 
 int days_in_month(int year, int month) {
@@ -86,7 +89,8 @@ std::string SPREPDAT(std::string_view date, DayStyle style) {
     const DateParts parts = parts_of(date);
     if (!is_month(parts.month)) return "";
     return std::string(month_names[parts.month - 1]) + " " + day_text(date) +
-           (style == DayStyle::ordinal ? ordinal_suffix(parts.day) : "") + ", 19" + left(date, 2);
+           (style == DayStyle::ordinal ? ordinal_suffix(parts.day) : "") + ", " +
+           std::to_string(full_year(parts.year));
 }
 
 std::string SPSRPDAT(std::string_view date) {

@@ -5,7 +5,8 @@
 
 namespace torvanek {
 
-// A date is six characters, YYMMDD, in the century 19, and dates compare as text.
+// A date is six characters, YYMMDD, in the century 19, and dates compare as text. A two-digit year is never
+// converted: 11 to 99 are 1911 to 1999, and the files keep no century.
 
 struct DateParts {
     int year = 0;
@@ -16,7 +17,15 @@ struct DateParts {
 DateParts parts_of(std::string_view date);
 std::string date_of(DateParts parts);
 
-/// A real day of the years 1911 to 1999.
+/// The first two-digit year that a date may have: earlier ones would read as the years after 1999.
+constexpr int first_year_taken = 11;
+
+/// The year of the 1900s that a date's two digits stand for: the one place that supplies the century.
+constexpr int full_year(int two_digit_year) {
+    return 1900 + two_digit_year;
+}
+
+/// A real day of the years `first_year_taken` to 99.
 bool is_valid_date(std::string_view date);
 
 bool FNLEAPYEAR(int year);

@@ -17,8 +17,8 @@ double percent_in(const Single& field) {
 }
 
 /// The commission that line entry shows and saves with the order. Posting works out and books its own
-/// (`commission_on` of the line pass).
-double commission_on(const DocumentLine& line, const TotalsRules& rules) {
+/// (`posting/calculation/line_pass.cpp: booked_commission`).
+double saved_commission(const DocumentLine& line, const TotalsRules& rules) {
     const double commission = percent_in(line.commission_percent);
     const double share = effective_quantity(line, rules.credit_note) *
                          (100 - percent_in(line.discount_percent)) * commission /
@@ -58,7 +58,7 @@ EntryLineTotals line_totals(const std::vector<ItemLine>& lines, const DocumentHe
     for (const ItemLine& sold : lines) {
         const DocumentLine& line = sold.line;
         if (line.is_comment()) continue;
-        totals.commission = FNMAX(cents(totals.commission + commission_on(line, rules)), 0);
+        totals.commission = FNMAX(cents(totals.commission + saved_commission(line, rules)), 0);
         totals.amount = subtotal_with(totals.amount, line, rules.credit_note);
         const TaxBases bases = tax_bases(sold, header.tax1_code, rules.credit_note);
         add_tax(all.tax1, bases.tax1);

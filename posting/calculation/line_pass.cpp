@@ -22,8 +22,8 @@ double commission_rate(const Sale& sale, const SaleLine& sold, float discount_fa
 }
 
 /// The commission that posting books for a line. Line entry's figure, saved with the order, is its own
-/// (`commission_on` of line entry's totals) and is not read here.
-double commission_on(const Sale& sale, const SaleLine& sold, float discount_factor, double cost) {
+/// (`order_lines/rules/totals.cpp: saved_commission`) and is not read here.
+double booked_commission(const Sale& sale, const SaleLine& sold, float discount_factor, double cost) {
     const int method = sale.commission_rows.empty() ? 0 : sale.commission_rows.back().method();
     const bool looks_up = sale.rules.looks_up_commission;
     const double own_figure = sold.line.commission_percent;
@@ -48,7 +48,7 @@ void add_line(const Sale& sale, const Factors& factors, const SaleLine& sold, Po
     const double cost = line_cost(line, sale.shipped(line));
     ++totals.count;
     totals.gross_line_total = FNROUND(totals.gross_line_total + amount, sale.rules.amount_decimals);
-    totals.commission_total += commission_on(sale, sold, factors.discount, cost);
+    totals.commission_total += booked_commission(sale, sold, factors.discount, cost);
     add_cents(line.is_non_stock() ? totals.nonstock_cost_total : totals.stock_cost_total, cost);
 
     const ProductLineRows rows(sale.accounts, sale.header, sale.rules);
