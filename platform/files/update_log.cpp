@@ -169,7 +169,7 @@ bool UpdateLog::holds_unfinished_work_of_a_company() const {
     file_->read(0, head);
     if (!is_head(head)) return false;
     bool found = false;
-    read_entries(marks().done_end, [&](const LogEntry& entry) {
+    read_entries(marks(end()).done_end, [&](const LogEntry& entry) {
         found = found || (entry.company != CompanyIdentity{} && names_only_files_within(entry, folder_));
     });
     return found;
