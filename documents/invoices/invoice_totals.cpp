@@ -58,7 +58,7 @@ private:
     void discount() {
         if (amounts_.discount <= 0) return;
         deduction(discount_label(), amounts_.discount,
-                  invoice_.worded("Discount Subtotal", "SOUS-TOTAL ESCOMPTE"));
+                  invoice_.worded("Discount Subtotal", "SOUS-TOTAL ESCOMPTE"), amounts_.after_discount());
     }
 
     std::string discount_label() const {
@@ -72,7 +72,8 @@ private:
     void restocking() {
         if (amounts_.restocking <= 0) return;
         deduction(invoice_.worded("Less restocking charge", "MOINS FRAIS DE REMISE EN STOCK"),
-                  amounts_.restocking, invoice_.worded("Restocking Subtotal", "SOUS-TOTAL REMISE EN STOCK"));
+                  amounts_.restocking, invoice_.worded("Restocking Subtotal", "SOUS-TOTAL REMISE EN STOCK"),
+                  amounts_.discounted);
     }
 
     void charges() {
@@ -204,12 +205,14 @@ private:
         blank();
     }
 
-    void deduction(const std::string& label, double amount, const std::string& subtotal_label) {
+    /// What is left after it follows the amount taken off.
+    void deduction(const std::string& label, double amount, const std::string& subtotal_label,
+                   double subtotal) {
         blank();
         figure(label, amount);
         if (subtotal_in_summary()) return;
         blank();
-        figure(subtotal_label, amounts_.discounted);
+        figure(subtotal_label, subtotal);
     }
 
     const Invoice& invoice_;

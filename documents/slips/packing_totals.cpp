@@ -43,7 +43,7 @@ void take_invoiced(PackingTotals& totals, const DocumentHeader& invoice, const F
     const InvoiceAmounts invoiced = amounts_of({.header = invoice, .firm = firm});
     // A credit note's restocking charge is not on the slip, so what is left after the discount keeps it.
     totals.discount = invoiced.discount;
-    totals.discounted = FNROUND(invoiced.discounted + invoiced.restocking, 4);
+    totals.discounted = invoiced.after_discount();
     totals.tax2 = invoiced.tax2;
     totals.tax1 = invoiced.tax1;
     totals.total = invoiced.total;
