@@ -88,14 +88,18 @@ private:
         if (amounts_.tax2 == 0 || (layout_.summary[SummaryField::tax2_amount].placed() && !beside_taxable))
             return;
         blank();
-        if (!has_gst()) return figure("City Sales Tax ", amounts_.tax2);
-
-        const std::string& number = invoice_.gst_registration_number;
-        const std::string name = invoice_.worded("GST", "TPS") + (number.empty() ? "" : " #" + number);
+        // A tax that the prices include is in the amounts above it already, and stands beside the column.
         if (header_.prices_include_tax2())
             return note(picture(invoice_.worded("Included $####.## ", "INCLUDED $####.## "), amounts_.tax2) +
-                        name);
-        beside_taxable ? note(name) : figure(name, amounts_.tax2);
+                        tax2_name());
+        if (!has_gst()) return figure("City Sales Tax ", amounts_.tax2);
+        beside_taxable ? note(tax2_name()) : figure(tax2_name(), amounts_.tax2);
+    }
+
+    std::string tax2_name() const {
+        if (!has_gst()) return "City Sales Tax";
+        const std::string& number = invoice_.gst_registration_number;
+        return invoice_.worded("GST", "TPS") + (number.empty() ? "" : " #" + number);
     }
 
     void first_tax() {

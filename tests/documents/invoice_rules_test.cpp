@@ -200,6 +200,11 @@ TEST_F(InvoiceRules, AnIncludedTaxIsStatedAndNotAddedToTheEarlyPayment) {
     invoice.terms = {.discount_percent = 2, .discount_days = 10};
     EXPECT_THAT(totals(), testing::IsSupersetOf({"14:Included $   7.00 GST", "14:Total|70:    107.00",
                                                  "14:For   2.00% discount pay $    104.86 by Mar 26/96."}));
+    // The amounts that stand in the column add up to the total.
+    invoice.country_code = "U";
+    EXPECT_EQ(totals(), (Texts{rule, "14:Subtotal|70:    107.00", "", "14:Included $   7.00 City Sales Tax",
+                               rule, "", "14:Total|70:    107.00", rule, "",
+                               "14:For   2.00% discount pay $    104.86 by Mar 26/96.", ""}));
 }
 
 TEST_F(InvoiceRules, TheTotalsVaryWithTheDocumentTheCountryAndTheFirm) {
