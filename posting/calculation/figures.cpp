@@ -21,10 +21,7 @@ float factor_leaving(double percent) {
 }
 
 Factors factors_of(const Sale& sale) {
-    double total = 0;
-    for (const SaleLine& sold : sale.lines) {
-        if (!sold.line.is_comment()) add_cents(total, sale.amount(sold.line));
-    }
+    const double total = lines_amount(sale);
     const double restocking = percent_of(sale.answers.restocking.value_or(Reduction{}), total);
     const bool converted = is_foreign(sale.header, sale.country_code) && sale.exchange_rate > 0;
     return {.discount = factor_leaving(percent_of(sale.answers.discount, total)),
@@ -51,6 +48,14 @@ Figures calculate(const Sale& sale) {
 
     figures.distribution = build_distribution(sale, figures);
     return figures;
+}
+
+double lines_amount(const Sale& sale) {
+    double total = 0;
+    for (const SaleLine& sold : sale.lines) {
+        if (!sold.line.is_comment()) add_cents(total, sale.amount(sold.line));
+    }
+    return total;
 }
 
 bool is_foreign(const DocumentHeader& header, std::string_view country_code) {
