@@ -66,7 +66,11 @@ PackingTotals packing_totals(const DocumentHeader& order, const DocumentLines& l
     totals.discount = discount_on(totals.subtotal, order);
     totals.discounted = totals.subtotal - totals.discount;
 
-    const double after_discount = (100 - FNROUND(order.discount_percent, 5)) / 100;
+    // The taxes come down by the share of the goods that the discount takes off, an amount as a percent does,
+    // and that in single precision as posting takes it.
+    double after_discount = (100 - FNROUND(order.discount_percent, 5)) / 100;
+    if (FNROUNDCVS(order.discount_percent, 2) <= 0 && totals.discount > 0)
+        after_discount = static_cast<float>(1 - totals.discount / totals.subtotal);
     totals.tax2 = cents(order.lines_tax2_gross * after_discount);
     totals.tax1 = cents(order.lines_tax1_gross * after_discount);
 

@@ -99,6 +99,13 @@ TEST_F(PackingSlips, AConfirmationBillsWhatTheInvoiceWill) {
          {amount("Subtotal", "100.00"), "", amount("Freight", "10.00"), "", amount("Freight", "-4.00"), "",
           amount("GST #R123456789", "7.42"), "", amount("Provincial Sales Tax", "8.48"), rule, "",
           amount("Total", "121.90")}},
+        // A fifth of the goods comes off, and a fifth of their taxes.
+        {"an amount off",
+         "C",
+         [](DocumentHeader& header) { header.discount_amount = 20; },
+         {amount("Subtotal", "100.00"), "", amount("Less discount $    20.00", "20.00"), "",
+          amount("Discounted Subtotal", "80.00"), "", amount("GST #R123456789", "5.60"), "",
+          amount("Provincial Sales Tax", "6.40"), rule, "", amount("Total", "92.00")}},
         // 7 parts in 107 of the goods, which the total has already.
         {"a tax in the prices",
          "U",
@@ -205,7 +212,8 @@ TEST(PackingTotals, IncludedTaxAndADiscountAmount) {
     const PackingTotals totals = packing_totals(order, lines, true, {});
     EXPECT_EQ(totals.subtotal, 32);
     EXPECT_EQ(totals.discount, 32);
-    EXPECT_EQ(totals.tax2, 10);
+    // All of the goods come off, and their taxes with them: what is left is the charge's.
+    EXPECT_EQ(totals.tax2, 7);
     EXPECT_EQ(totals.tax1, 10.70);
     EXPECT_EQ(totals.total, 117.70);
 }
