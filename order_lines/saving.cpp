@@ -79,7 +79,8 @@ void put_totals(DocumentHeader& header, const std::vector<DocumentLine>& all_lin
 
     header.commission_total = lines.commission;
     header.discount_percent = extras.discount.percent;
-    header.discount_amount = extras.discount.amount;
+    // Lines beyond the grid are billed too.
+    header.discount_amount = fitting(extras.discount, lines.extensions).amount;
     header.charge_lines = {};
     std::ranges::copy(extras.charges, header.charge_lines.begin());
     header.lines_tax1_gross = lines.tax1;

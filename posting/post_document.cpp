@@ -79,6 +79,16 @@ Sale read_sale(const Books& books, const DocumentHeader& header, const Answers& 
     return sale;
 }
 
+/// An overall discount amount beyond what the lines come to is damage of the document, whether it was stored
+/// or answered: it would add to the goods, or take more than them off.
+void check_discount(const Books& books, const Document& document, const Sale& sale) {
+    DocumentHeader discounted = sale.header;
+    discounted.discount_amount = sale.answers.discount.amount;
+    reading_document(sale.header, books.ivtop, [&] {
+        check_discount_amount(books.ivtop, {document.record, discounted}, lines_amount(sale));
+    });
+}
+
 void fix_unit_costs(const IVBODY& ivbody, Sale& sale) {
     for (auto& [record, line, item] : sale.lines) {
         if (!item) continue;
@@ -156,6 +166,7 @@ PostingResult post_under_locks(const Books& books, const Document& document, con
 
     progress.begin(Pass::totals);
     Sale sale = read_sale(books, header, answers);
+    check_discount(books, document, sale);
     fix_unit_costs(books.ivbody, sale);
     const Figures figures = calculate(sale);
 

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "platform/number_text.h"
+#include "platform/text.h"
+
 namespace torvanek {
 namespace {
 
@@ -12,14 +15,15 @@ public:
         : file_(file), record_(record), caller_(caller) {}
 
     template <class Value>
-    void operator()(std::string_view field, const Stored<Value>& stored, FigureLimits limits) const {
+    void operator()(std::string_view field, const Stored<Value>& stored, FigureLimits limits,
+                    std::string_view beyond = "is beyond what the field can hold") const {
         double value = 0;
         try {
             value = stored.value();
         } catch (const Fault&) {
             refuse(field, "is not a number");
         }
-        if (!limits.admit(value)) refuse(field, "is beyond what the field can hold");
+        if (!limits.admit(value)) refuse(field, beyond);
     }
 
 private:
@@ -35,6 +39,17 @@ private:
 };
 
 }  // namespace
+
+FigureLimits discount_amount_limits(double subtotal) {
+    if (subtotal == 0) return {0, amount_limits.highest};
+    return {0, subtotal > 0 ? subtotal : 0};
+}
+
+std::string discount_amount_refusal(double subtotal) {
+    const double highest = discount_amount_limits(subtotal).highest;
+    if (highest == amount_limits.highest) return "Discount amount may not be below 0.";
+    return "Discount amount must be 0 to the subtotal, " + trim(picture("#########.##", highest)) + ".";
+}
 
 void check_figures(const IVTOP& ivtop, const Numbered<DocumentHeader>& document, Caller caller) {
     const auto& [record, header] = document;
@@ -53,6 +68,13 @@ void check_figures(const IVTOP& ivtop, const Numbered<DocumentHeader>& document,
         check("first tax of a charge", charge.charge_tax1_percent, percent_limits);
         check("second tax of a charge", charge.charge_tax2_percent, percent_limits);
     }
+}
+
+void check_discount_amount(const IVTOP& ivtop, const Numbered<DocumentHeader>& document, double subtotal,
+                           Caller caller) {
+    const FigureCheck check(ivtop, document.record, caller);
+    check("discount amount", document.fields.discount_amount, discount_amount_limits(subtotal),
+          "is beyond what its lines come to");
 }
 
 void check_figures(const IVBODY& ivbody, const Numbered<DocumentLine>& numbered, Caller caller) {

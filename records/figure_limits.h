@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <string>
 
 #include "records/customers/customer.h"
 #include "records/items/item.h"
@@ -41,6 +42,14 @@ inline constexpr FigureLimits lines_tax_limits = {2 * 220 * amount_limits.lowest
 inline constexpr FigureLimits running_total_limits = {std::numeric_limits<double>::lowest(),
                                                       std::numeric_limits<double>::max()};
 
+/// The overall discount amount of a document whose lines come to `subtotal`: from none of it to all of it, as
+/// the percent goes from 0 to 100. Beyond that it would add to the goods, or take more than them off. While
+/// nothing is billed, as on an order that ships nothing yet, posting takes no amount off, and one agreed on
+/// waits for the goods.
+FigureLimits discount_amount_limits(double subtotal);
+/// What the user is told of an amount beyond them.
+std::string discount_amount_refusal(double subtotal);
+
 /// Error 63, naming the file and the record, for a figure that posting works with and that is beyond its
 /// limits.
 void check_figures(const IVTOP& ivtop, const Numbered<DocumentHeader>& document,
@@ -50,5 +59,9 @@ void check_figures(const IVBODY& ivbody, const Numbered<DocumentLine>& line,
 void check_figures(const INVENTOR& inventor, const Numbered<Item>& item, Caller caller = Caller::current());
 void check_figures(const ARCUSTS& arcusts, const Numbered<Customer>& customer,
                    Caller caller = Caller::current());
+/// Error 63 for a document whose overall discount amount is beyond `discount_amount_limits` of `subtotal`,
+/// what its lines come to.
+void check_discount_amount(const IVTOP& ivtop, const Numbered<DocumentHeader>& document, double subtotal,
+                           Caller caller = Caller::current());
 
 }  // namespace torvanek

@@ -8,6 +8,10 @@ double InvoiceAmounts::balance() const {
     return FNROUND(total - deposit, 2);
 }
 
+double InvoiceAmounts::after_discount() const {
+    return FNROUND(discounted + restocking, 4);
+}
+
 InvoiceAmounts amounts_of(const Invoice& invoice) {
     const DocumentHeader& header = invoice.header;
     InvoiceAmounts amounts = {.subtotal = FNROUNDCVD(header.lines_subtotal, 2),

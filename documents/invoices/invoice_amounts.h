@@ -29,6 +29,8 @@ struct InvoiceAmounts {
     double deposit = 0;
 
     double balance() const;
+    /// The subtotal after the overall discount, before the restocking charge.
+    double after_discount() const;
 };
 
 InvoiceAmounts amounts_of(const Invoice& invoice);

@@ -58,7 +58,7 @@ private:
     void discount() {
         if (amounts_.discount <= 0) return;
         deduction(discount_label(), amounts_.discount,
-                  invoice_.worded("Discount Subtotal", "SOUS-TOTAL ESCOMPTE"));
+                  invoice_.worded("Discount Subtotal", "SOUS-TOTAL ESCOMPTE"), amounts_.after_discount());
     }
 
     std::string discount_label() const {
@@ -72,7 +72,8 @@ private:
     void restocking() {
         if (amounts_.restocking <= 0) return;
         deduction(invoice_.worded("Less restocking charge", "MOINS FRAIS DE REMISE EN STOCK"),
-                  amounts_.restocking, invoice_.worded("Restocking Subtotal", "SOUS-TOTAL REMISE EN STOCK"));
+                  amounts_.restocking, invoice_.worded("Restocking Subtotal", "SOUS-TOTAL REMISE EN STOCK"),
+                  amounts_.discounted);
     }
 
     void charges() {
@@ -87,14 +88,18 @@ private:
         if (amounts_.tax2 == 0 || (layout_.summary[SummaryField::tax2_amount].placed() && !beside_taxable))
             return;
         blank();
-        if (!has_gst()) return figure("City Sales Tax ", amounts_.tax2);
-
-        const std::string& number = invoice_.gst_registration_number;
-        const std::string name = invoice_.worded("GST", "TPS") + (number.empty() ? "" : " #" + number);
+        // A tax that the prices include is in the amounts above it already, and stands beside the column.
         if (header_.prices_include_tax2())
             return note(picture(invoice_.worded("Included $####.## ", "INCLUDED $####.## "), amounts_.tax2) +
-                        name);
-        beside_taxable ? note(name) : figure(name, amounts_.tax2);
+                        tax2_name());
+        if (!has_gst()) return figure("City Sales Tax ", amounts_.tax2);
+        beside_taxable ? note(tax2_name()) : figure(tax2_name(), amounts_.tax2);
+    }
+
+    std::string tax2_name() const {
+        if (!has_gst()) return "City Sales Tax";
+        const std::string& number = invoice_.gst_registration_number;
+        return invoice_.worded("GST", "TPS") + (number.empty() ? "" : " #" + number);
     }
 
     void first_tax() {
@@ -204,12 +209,14 @@ private:
         blank();
     }
 
-    void deduction(const std::string& label, double amount, const std::string& subtotal_label) {
+    /// What is left after it follows the amount taken off.
+    void deduction(const std::string& label, double amount, const std::string& subtotal_label,
+                   double subtotal) {
         blank();
         figure(label, amount);
         if (subtotal_in_summary()) return;
         blank();
-        figure(subtotal_label, amounts_.discounted);
+        figure(subtotal_label, subtotal);
     }
 
     const Invoice& invoice_;

@@ -130,14 +130,15 @@ private:
                        : "Account '" + charge.name + "' no longer on file";
     }
 
+    /// A tax that the prices include is in the amounts above it already, and stands beside the column, as on
+    /// the invoice.
     void print_tax2(double tax) {
-        const bool included = order.prices_include_tax2();
-        if (shared_.country_code != "C" && shared_.country_code != "B")
-            return print_spaced("City Sales Tax ", included ? 0 : tax);
-
+        const bool gst = shared_.country_code == "C" || shared_.country_code == "B";
         const Text<10> registration = job.customers.arcusts.header().gst_registration_number;
-        const std::string name = registration.blank() ? "GST" : "GST #" + registration.trimmed();
-        if (!included) return print_spaced(name, tax);
+        const std::string name = !gst                   ? "City Sales Tax"
+                                 : registration.blank() ? "GST"
+                                                        : "GST #" + registration.trimmed();
+        if (!order.prices_include_tax2()) return print_spaced(gst ? name : "City Sales Tax ", tax);
         print_blank_line();
         print_remark(picture("Included $#####.## ", tax) + name);
     }

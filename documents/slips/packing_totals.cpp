@@ -14,15 +14,16 @@ double discount_on(double subtotal, const DocumentHeader& order) {
     return cents(order.discount_amount) > 0 ? cents(FNMIN(order.discount_amount, subtotal)) : 0;
 }
 
-/// An open order's charge and its taxes, each to the cent.
+/// An open order's charge and its taxes, each to the cent. A charge taken off takes its taxes off too, as
+/// line entry and posting take them.
 void add_charge(PackingTotals& totals, const ChargeLine& charge, bool tax2_included, bool tax_on_tax) {
-    if (!charge.is_used() || cents(charge.charge_amount) <= 0) return;
+    if (!charge.is_used() || cents(charge.charge_amount) == 0) return;
     const double amount = cents(charge.charge_amount);
     const double tax2_percent = FNROUND(charge.charge_tax2_percent, 5);
     const double tax2 =
-        FNMAX(cents(tax2_included ? included_tax(amount, tax2_percent) : tax2_percent / 100 * amount), 0);
+        cents(tax2_included ? included_tax(amount, tax2_percent) : tax2_percent / 100 * amount);
     const double tax1_base = tax_on_tax && !tax2_included ? amount + tax2 : amount;
-    const double tax1 = FNMAX(cents(FNROUND(charge.charge_tax1_percent, 5) / 100 * tax1_base), 0);
+    const double tax1 = cents(FNROUND(charge.charge_tax1_percent, 5) / 100 * tax1_base);
 
     totals.charges.push_back({charge.charge_account.str(), amount});
     totals.tax2 = cents(totals.tax2 + tax2);
@@ -43,7 +44,7 @@ void take_invoiced(PackingTotals& totals, const DocumentHeader& invoice, const F
     const InvoiceAmounts invoiced = amounts_of({.header = invoice, .firm = firm});
     // A credit note's restocking charge is not on the slip, so what is left after the discount keeps it.
     totals.discount = invoiced.discount;
-    totals.discounted = FNROUND(invoiced.discounted + invoiced.restocking, 4);
+    totals.discounted = invoiced.after_discount();
     totals.tax2 = invoiced.tax2;
     totals.tax1 = invoiced.tax1;
     totals.total = invoiced.total;
@@ -65,7 +66,11 @@ PackingTotals packing_totals(const DocumentHeader& order, const DocumentLines& l
     totals.discount = discount_on(totals.subtotal, order);
     totals.discounted = totals.subtotal - totals.discount;
 
-    const double after_discount = (100 - FNROUND(order.discount_percent, 5)) / 100;
+    // The taxes come down by the share of the goods that the discount takes off, an amount as a percent does,
+    // and that in single precision as posting takes it.
+    double after_discount = (100 - FNROUND(order.discount_percent, 5)) / 100;
+    if (FNROUNDCVS(order.discount_percent, 2) <= 0 && totals.discount > 0)
+        after_discount = static_cast<float>(1 - totals.discount / totals.subtotal);
     totals.tax2 = cents(order.lines_tax2_gross * after_discount);
     totals.tax1 = cents(order.lines_tax1_gross * after_discount);
 

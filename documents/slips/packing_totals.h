@@ -21,7 +21,7 @@ struct PackingTotals {
     double discount = 0;
     /// The subtotal less the discount; of a posted document, as posting stored it, to four decimals.
     double discounted = 0;
-    /// Those above 0; of a posted document, every one that its total counts.
+    /// Every one that is not 0, and that its total counts.
     std::vector<SlipCharge> charges;
     /// Part of the total only when the prices do not include it.
     double tax2 = 0;

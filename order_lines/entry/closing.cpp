@@ -4,6 +4,7 @@
 #include "library/common/rounding.h"
 #include "library/windows/option_window.h"
 #include "order_lines/entry/line_screen.h"
+#include "records/figure_limits.h"
 
 namespace torvanek::order_lines {
 namespace {
@@ -13,8 +14,13 @@ constexpr GridCell percent_cell = {
 constexpr GridCell amount_cell = {
     .column = 28, .length = 8, .kind = CellKind::double_number, .exits = Exits::fields};
 
-/// Nothing after Esc.
-std::optional<OverallDiscount> ask_discount(Station& station, const OverallDiscount& offered) {
+void refuse_discount_amount(Station& station, double subtotal) {
+    show_message(station, discount_amount_refusal(subtotal), third_message_row);
+}
+
+/// Nothing after Esc. An amount is at most what the lines come to, `subtotal`, as the percent is at most 100.
+std::optional<OverallDiscount> ask_discount(Station& station, const OverallDiscount& offered,
+                                            double subtotal) {
     NumberEntry percent;
     do {
         percent =
@@ -23,10 +29,14 @@ std::optional<OverallDiscount> ask_discount(Station& station, const OverallDisco
     } while (percent.value < 0 || percent.value > 100);
     if (percent.value > 0) return OverallDiscount{.percent = percent.value};
 
-    const auto [amount, key] =
-        ask_number(station, second_message_row, "Overall discount amount:", amount_cell, offered.amount);
-    if (key == key_escape) return {};
-    return OverallDiscount{.amount = amount};
+    const FigureLimits limits = discount_amount_limits(subtotal);
+    for (;;) {
+        const auto [amount, key] =
+            ask_number(station, second_message_row, "Overall discount amount:", amount_cell, offered.amount);
+        if (key == key_escape) return {};
+        if (limits.admit(amount)) return OverallDiscount{.amount = amount};
+        refuse_discount_amount(station, subtotal);
+    }
 }
 
 /// The bill-to's balance with this order against its limit. Header entry warns of the balance before the
@@ -63,10 +73,13 @@ std::vector<Option> options_for(const OrderInHand& order) {
 Extras ask_extras(const OrderInHand& order) {
     Station& station = order.station;
     const DocumentHeader& header = order.header();
-    const OverallDiscount offered = order.offered_discount();
+    const EntryLineTotals lines = order.totals();
+    const OverallDiscount stored = order.offered_discount();
+    const OverallDiscount offered = fitting(stored, lines.extensions);
     blank_lower_rows(station);
     const bool asks_discount = order.may_set_prices && !order.firm.no_overall_discount;
-    const auto discount = asks_discount ? ask_discount(station, offered) : offered;
+    if (asks_discount && offered.amount != stored.amount) refuse_discount_amount(station, lines.extensions);
+    const auto discount = asks_discount ? ask_discount(station, offered, lines.extensions) : offered;
 
     std::vector<Charge> charges = charges_of(GLINDEX(station), GLACCTS(station), header);
     if (discount) charges = edit_charges(station, line_entry_charges, header, charges);
@@ -74,7 +87,6 @@ Extras ask_extras(const OrderInHand& order) {
     Extras extras = {.discount = discount.value_or(offered)};
     for (const Charge& charge : charges) extras.charges.push_back(charge.line);
 
-    const EntryLineTotals lines = order.totals();
     const EntryChargeTotals charged = charge_totals(extras.charges, header, order.totals_rules(header));
     check_credit_limit(order,
                        balance_after(station.shared.customer_balance, lines, extras.discount, charged));

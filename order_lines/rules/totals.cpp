@@ -1,6 +1,7 @@
 #include "order_lines/rules/totals.h"
 
 #include "library/common/rounding.h"
+#include "records/figure_limits.h"
 #include "records/orders/included_tax.h"
 #include "records/orders/tax_on_tax.h"
 
@@ -60,6 +61,7 @@ EntryLineTotals line_totals(const std::vector<ItemLine>& lines, const DocumentHe
         if (line.is_comment()) continue;
         totals.commission = FNMAX(cents(totals.commission + saved_commission(line, rules)), 0);
         totals.amount = subtotal_with(totals.amount, line, rules.credit_note);
+        totals.extensions = cents(totals.extensions + line_extension(line, rules.credit_note));
         const TaxBases bases = tax_bases(sold, header.tax1_code, rules.credit_note);
         add_tax(all.tax1, bases.tax1);
         add_tax(all.tax2_added, bases.tax2_added);
@@ -89,6 +91,11 @@ EntryChargeTotals charge_totals(const std::vector<ChargeLine>& charges, const Do
 
 OverallDiscount discount_of(const DocumentHeader& header) {
     return {percent_in(header.discount_percent), cents(header.discount_amount)};
+}
+
+OverallDiscount fitting(const OverallDiscount& discount, double subtotal) {
+    const bool fits = discount_amount_limits(subtotal).admit(discount.amount);
+    return {discount.percent, fits ? discount.amount : 0};
 }
 
 double balance_after(double balance, const EntryLineTotals& lines, const OverallDiscount& discount,

@@ -23,6 +23,9 @@ struct TotalsRules {
 /// header and rounds them to the cent only after the overall discount.
 struct EntryLineTotals {
     double amount = 0;
+    /// The lines' extensions, the sum to the cent at each line, as posting takes them: the most that the
+    /// overall discount amount may take off.
+    double extensions = 0;
     double tax1 = 0;
     /// Added to the amount; 0 when the prices include the second tax.
     double tax2 = 0;
@@ -56,6 +59,11 @@ struct OverallDiscount {
 };
 
 OverallDiscount discount_of(const DocumentHeader& header);
+
+/// `discount` without an amount beyond `discount_amount_limits` of `subtotal`, so that the lines are billed
+/// in full until a fitting amount is given. The lines may have changed since the amount was given, or an
+/// earlier build have stored one beyond them.
+OverallDiscount fitting(const OverallDiscount& discount, double subtotal);
 
 /// What a customer who owes `balance` would owe with this order.
 double balance_after(double balance, const EntryLineTotals& lines, const OverallDiscount& discount,

@@ -21,10 +21,7 @@ float factor_leaving(double percent) {
 }
 
 Factors factors_of(const Sale& sale) {
-    double total = 0;
-    for (const SaleLine& sold : sale.lines) {
-        if (!sold.line.is_comment()) add_cents(total, sale.amount(sold.line));
-    }
+    const double total = lines_amount(sale);
     const double restocking = percent_of(sale.answers.restocking.value_or(Reduction{}), total);
     return {.discount = factor_leaving(percent_of(sale.answers.discount, total)),
             .restocking = factor_leaving(restocking),
@@ -50,6 +47,14 @@ Figures calculate(const Sale& sale) {
 
     figures.distribution = build_distribution(sale, figures);
     return figures;
+}
+
+double lines_amount(const Sale& sale) {
+    double total = 0;
+    for (const SaleLine& sold : sale.lines) {
+        if (!sold.line.is_comment()) add_cents(total, sale.amount(sold.line));
+    }
+    return total;
 }
 
 }  // namespace torvanek::posting

@@ -120,4 +120,8 @@ struct Figures {
 /// Works out everything that posting a document will book.
 Figures calculate(const Sale& sale);
 
+/// What the lines come to before the overall discount: their amounts, the sum to the cent at each line. The
+/// overall discount amount takes no more than this off.
+double lines_amount(const Sale& sale);
+
 }  // namespace torvanek::posting

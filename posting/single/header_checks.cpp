@@ -2,7 +2,9 @@
 
 #include "library/dates/fiscal_periods.h"
 #include "library/screen/messages.h"
+#include "posting/calculation/figures.h"
 #include "records/customers/customer_files.h"
+#include "records/figure_limits.h"
 #include "records/parameters/system_parameters.h"
 #include "records/receivables/receivables_chain.h"
 
@@ -22,17 +24,24 @@ std::string bank_account(const SpecialAccounts& accounts, int bank) {
     return bank >= 1 && bank <= std::ssize(accounts.banks) ? accounts.banks.at(bank - 1) : "";
 }
 
-HeaderChecks::HeaderChecks(Station& station, const DocumentHeader& document, const SpecialAccounts& accounts)
+HeaderChecks::HeaderChecks(Station& station, const DocumentHeader& document, const DocumentLines& lines,
+                           const SpecialAccounts& accounts)
     : station_(station),
       document_(document),
       accounts_(accounts),
-      closed_through_(closed_through_date(SYSPARAM(station))) {}
+      closed_through_(closed_through_date(SYSPARAM(station))) {
+    Sale sale{.rules = single_rules};
+    for (const auto& [record, line] : lines) sale.lines.push_back({record, line, std::nullopt});
+    subtotal_ = lines_amount(sale);
+}
 
 bool HeaderChecks::passes(Check check, const Answers& answers) const {
     if (check == nullptr || (this->*check)(answers)) return true;
     station_.screen.bell();
     if (check == &HeaderChecks::date_is_open && answers.date <= closed_through_)
         show_message(station_, "Period is closed.");
+    if (check == &HeaderChecks::discount_amount_fits)
+        show_message(station_, discount_amount_refusal(subtotal_));
     return false;
 }
 
@@ -65,7 +74,7 @@ bool HeaderChecks::discount_percent_fits(const Answers& answers) const {
 }
 
 bool HeaderChecks::discount_amount_fits(const Answers& answers) const {
-    return within(answers.discount.amount, largest_amount);
+    return discount_amount_limits(subtotal_).admit(answers.discount.amount);
 }
 
 bool HeaderChecks::bank_is_set_up(const Answers& answers) const {

@@ -4,7 +4,7 @@
 
 #include "posting/answers.h"
 #include "records/ledger/special_accounts.h"
-#include "records/orders/document_header.h"
+#include "records/orders/documents.h"
 
 namespace torvanek::posting {
 
@@ -26,13 +26,14 @@ enum HeaderRow {
 std::string bank_account(const SpecialAccounts& accounts, int bank);
 
 /// What the answers for one document must meet, field by field. A field that fails is refused with a beep, a
-/// closed period with a message too.
+/// closed period and a discount amount beyond the lines with a message too.
 class HeaderChecks {
 public:
     using Check = bool (HeaderChecks::*)(const Answers&) const;
 
-    /// `document` and `accounts` must outlive this object.
-    HeaderChecks(Station& station, const DocumentHeader& document, const SpecialAccounts& accounts);
+    /// `document` and `accounts` must outlive this object; `lines` are the document's.
+    HeaderChecks(Station& station, const DocumentHeader& document, const DocumentLines& lines,
+                 const SpecialAccounts& accounts);
 
     bool passes(Check check, const Answers& answers) const;
 
@@ -50,6 +51,8 @@ private:
     const DocumentHeader& document_;
     const SpecialAccounts& accounts_;
     std::string closed_through_;
+    /// What the lines come to, as posting takes them.
+    double subtotal_ = 0;
 };
 
 }  // namespace torvanek::posting

@@ -134,8 +134,9 @@ private:
     const DocumentHeader& document_;
     const SpecialAccounts& accounts_;
     const bool credit_ = document_.is_credit_note();
-    const bool any_short_ = !credit_ && any_line_is_short(live_lines(IVBODY(station_), document_));
-    const HeaderChecks checks_{station_, document_, accounts_};
+    const DocumentLines lines_ = live_lines(IVBODY(station_), document_);
+    const bool any_short_ = !credit_ && any_line_is_short(lines_);
+    const HeaderChecks checks_{station_, document_, lines_, accounts_};
     Answers answers_ = {.date = station_.shared.accounting_date,
                         .cartons = 1,
                         .discount = {document_.discount_percent, document_.discount_amount},

@@ -176,6 +176,23 @@ TEST_F(InvoiceRules, ACreditNoteHasItsTotalEvenWhenThatEqualsTheRestockingCharge
                      "14:Restocking Subtotal|70:     50.00", rule, "", "14:Total|68:Cr     50.00", rule}));
 }
 
+TEST_F(InvoiceRules, ACreditNoteTakesItsRestockingChargeOffTheDiscountedSubtotal) {
+    // 100.00 less 10%, and 10% of the 90.00 left for restocking; the taxes are on the 81.00.
+    header.status = DocumentStatus::posted_credit_note;
+    header.discount_percent = 10;
+    header.deposit_or_restocking = 9;
+    header.lines_discounted = 81;
+    header.lines_tax1 = 6.48;
+    header.lines_tax2 = 5.67;
+    header.document_total = 93.15;
+    EXPECT_EQ(
+        totals(),
+        (Texts{rule, "14:Subtotal|70:    100.00", "", "14:Less discount  10.00%|70:     10.00", "",
+               "14:Discount Subtotal|70:     90.00", "", "14:Less restocking charge|70:      9.00", "",
+               "14:Restocking Subtotal|70:     81.00", "", "14:GST|70:      5.67", "",
+               "14:Provincial Sales Tax|70:      6.48", rule, "", "14:Balance due|68:Cr     93.15", rule}));
+}
+
 TEST_F(InvoiceRules, AnIncludedTaxIsStatedAndNotAddedToTheEarlyPayment) {
     header.tax2_code = "I";
     header.lines_subtotal = header.lines_discounted = header.document_total = 107;
@@ -183,6 +200,11 @@ TEST_F(InvoiceRules, AnIncludedTaxIsStatedAndNotAddedToTheEarlyPayment) {
     invoice.terms = {.discount_percent = 2, .discount_days = 10};
     EXPECT_THAT(totals(), testing::IsSupersetOf({"14:Included $   7.00 GST", "14:Total|70:    107.00",
                                                  "14:For   2.00% discount pay $    104.86 by Mar 26/96."}));
+    // The amounts that stand in the column add up to the total.
+    invoice.country_code = "U";
+    EXPECT_EQ(totals(), (Texts{rule, "14:Subtotal|70:    107.00", "", "14:Included $   7.00 City Sales Tax",
+                               rule, "", "14:Total|70:    107.00", rule, "",
+                               "14:For   2.00% discount pay $    104.86 by Mar 26/96.", ""}));
 }
 
 TEST_F(InvoiceRules, TheTotalsVaryWithTheDocumentTheCountryAndTheFirm) {

@@ -216,6 +216,32 @@ TEST_F(LineEntry, TheDiscountAndTheChargesCountTowardsTheCreditLimit) {
     EXPECT_EQ(company.document(order).charge_lines[0].charge_amount, 60);
 }
 
+TEST_F(LineEntry, TheDiscountAmountTakesOffNoMoreThanTheLines) {
+    const Step refused = {"Discount amount must be 0 to the subtotal, 100.00.", " "};
+    // 100.00 of bolts less 20.00, with 7% and 8% on the rest.
+    enter_lines(line("BOLT", "10") +
+                Script{{"", "{esc}Y"},
+                       {"Overall discount %:", "\r-50\r"},
+                       refused,
+                       {"Overall discount amount:", "100.01\r"},
+                       refused,
+                       {"Overall discount amount:", "20\r"},
+                       {"Acct #", "{esc}Y"},
+                       {"Do you wish to", "2",
+                        [&] { EXPECT_THAT(row(20), testing::EndsWith("Total                 92.00")); }}});
+    EXPECT_EQ(company.document(order).discount_amount, 20);
+
+    // An amount that an earlier build stored beyond the lines is dropped, and the lines are billed in full.
+    company.change_document(order, [](DocumentHeader& header) { header.discount_amount = 4100; });
+    enter_lines({{"", "{esc}Y"},
+                 refused,
+                 {"Overall discount %:", "{esc}"},
+                 {"Do you wish to", "2",
+                  [&] { EXPECT_THAT(row(20), testing::EndsWith("Total                115.00")); }}});
+    EXPECT_EQ(company.document(order).discount_amount, 0);
+    expect_sound_books(company);
+}
+
 TEST_F(LineEntry, ALevelOneUserGetsThePricesAndTheDiscountOfTheFiles) {
     company.add(ARTYPE(station), {"Loyal", "6", 1, {{{5000, 3}}}, "0"});
     company.add(IVSPITEM(station), {"><", "BOLT", 10, 9});

@@ -12,10 +12,11 @@ struct SingleScreens : PostingTest {
 };
 
 TEST_F(SingleScreens, OfferTheDefaultsAndWriteNothingUnlessConfirmed) {
-    company.change_document(order, [](DocumentHeader& header) { header.discount_amount = 1234.5; });
+    order = company.order("ACME", {{.item = "BOLT", .ordered = 200}},
+                          [](DocumentHeader& header) { header.discount_amount = 1234.5; });
     const auto before = company.snapshot();
     const auto expect_defaults = [&] {
-        EXPECT_THAT(row(1), testing::ContainsRegex("^[^a-z]* 1001 .* ACME - Acme Hardware"));
+        EXPECT_THAT(row(1), testing::ContainsRegex("^[^a-z]* 1002 .* ACME - Acme Hardware"));
         std::vector<std::string> answers;
         for (int line = 3; line <= 12; ++line) answers.push_back(trim_right(text_at({line, 64}, 14)));
         EXPECT_THAT(answers, testing::ElementsAre("NEXT #", "96.03.15", "     1", "", "", "$ 1,234.50", "No",
@@ -41,10 +42,10 @@ TEST_F(SingleScreens, KeepTheUserInAFieldThatFailsItsCheck) {
                         .date = "\t960229 \t960301",
                         .cartons = "\t32001\r\t32000\r",
                         .discount = "101\r-1\r\r",
-                        .discount_amount = "1000000\r10\r",
+                        .discount_amount = "1000000\r 100.01\r 10\r",
                         .back_order = "Y",
                         .bank = "42\r"});
-    EXPECT_EQ(terminal.bells, 9);
+    EXPECT_EQ(terminal.bells, 10);
 
     const DocumentHeader invoice = company.document(order);
     EXPECT_EQ(invoice.invoice_number, "78");
@@ -52,6 +53,18 @@ TEST_F(SingleScreens, KeepTheUserInAFieldThatFailsItsCheck) {
     EXPECT_EQ(invoice.carton_count, 32000);
     EXPECT_EQ(invoice.document_total, 103.5);
     EXPECT_EQ(invoice.job_backorder_flag, "N") << "nothing is short";
+}
+
+TEST_F(SingleScreens, ADiscountAmountBeyondTheLinesIsMendedBeforeItIsPosted) {
+    company.change_document(order, [](DocumentHeader& header) { header.discount_amount = -50; });
+    Script script = single_screens();
+    script.front().types = enter(6);
+    script.insert(script.begin() + 1,
+                  {"Discount amount must be 0 to the subtotal, 100.00.", " \t20\r" + enter(4)});
+    run_single(order, script + not_printed());
+    // 80.00 of bolts, with 7% and 8%.
+    EXPECT_EQ(company.document(order).discount_amount, 20);
+    EXPECT_EQ(company.document(order).document_total, 92);
 }
 
 TEST_F(SingleScreens, NoWayOutOfTheHeaderLeadsIntoAClosedPeriod) {

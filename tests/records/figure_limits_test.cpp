@@ -48,5 +48,27 @@ TEST_F(FigureLimitsOfPosting, TheLargestFiguresThatTheScreensTakePassAndNothingB
     }
 }
 
+TEST_F(FigureLimitsOfPosting, TheDiscountAmountTakesOffNoMoreThanTheLines) {
+    const struct {
+        double subtotal, amount;
+        bool admitted;
+    } cases[] = {{100, 0, true}, {100, 100, true}, {100, 100.01, false}, {100, -0.01, false},
+                 {0, 25, true},  {0, -1, false},   {-5, 0, true},        {-5, 1, false}};
+    for (const auto& [subtotal, amount, admitted] : cases)
+        EXPECT_EQ(discount_amount_limits(subtotal).admit(amount), admitted) << subtotal << " " << amount;
+
+    const IVTOP ivtop(station);
+    try {
+        check_discount_amount(ivtop, {7, {.discount_amount = 389.45}}, 389.44);
+        ADD_FAILURE() << "an amount beyond the lines was taken";
+    } catch (const Fault& fault) {
+        EXPECT_STREQ(
+            fault.what(),
+            "IVTOP.RND is damaged: the discount amount of record 7 is beyond what its lines come to.");
+    }
+    EXPECT_EQ(discount_amount_refusal(389.44), "Discount amount must be 0 to the subtotal, 389.44.");
+    EXPECT_EQ(discount_amount_refusal(0), "Discount amount may not be below 0.");
+}
+
 }  // namespace
 }  // namespace torvanek

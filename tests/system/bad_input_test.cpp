@@ -311,6 +311,16 @@ TEST_F(BusyCompany, ADamagedFigureIsNeverPosted) {
              change_open_order(company, [](DocumentHeader& order) { order.discount_amount = 1e15; });
          },
          true},
+        {"a discount amount below 0",
+         [](BusyCompany& company) {
+             change_open_order(company, [](DocumentHeader& order) { order.discount_amount = -50; });
+         },
+         true},
+        {"a discount amount beyond what the lines come to",
+         [](BusyCompany& company) {
+             change_open_order(company, [](DocumentHeader& order) { order.discount_amount = 999'999; });
+         },
+         true},
         {"a discount percent of 3.4e38",
          [](BusyCompany& company) {
              change_open_order(company, [](DocumentHeader& order) { order.discount_percent = 3.4e38; });

@@ -127,6 +127,27 @@ TEST_F(PostingFromTheMenu, AnOrderWithADepositIsPaidAndPrintedAndItsBackOrderFol
     EXPECT_THAT(posted_motors(), ElementsAre("K99-60411 5001", "K99-60412 5002"));
 }
 
+TEST_F(PostingFromTheMenu, AnAmountOffIsTheSameInTheFooterOnTheInvoiceAndInTheReceivable) {
+    const Step refused = {"Discount amount must be 0 to the subtotal, 50.00.", " "};
+    const Script discount = {{"Overall discount %:", "\r-50\r"},      refused,
+                             {"Overall discount amount:", "4100\r"},  refused,
+                             {"Overall discount amount:", "12.50\r"}, {"Acct #", "{esc}Y"}};
+    // 50.00 of cleats less 12.50, a quarter: 37.50, with 2.625 and 3.00 of taxes.
+    const auto footer = [&] { EXPECT_THAT(row(20), testing::EndsWith("Total                 43.13")); };
+    work(orders + entered("ANCHOR", line("CLEAT-6", "4" + enter(4))) + discount +
+         Script{{"Do you wish to", "6", footer}} + in_one_step + done);
+
+    const std::string invoice = ports.printed();
+    EXPECT_THAT(invoice, testing::ContainsRegex("Less discount \\$ +12\\.50 +12\\.50\r\n"));
+    EXPECT_THAT(invoice, testing::ContainsRegex("Discount Subtotal +37\\.50\r\n"));
+    EXPECT_THAT(invoice, testing::ContainsRegex("GST #\\w+ +2\\.63\r\n"));
+    EXPECT_THAT(invoice, testing::ContainsRegex("Provincial Sales Tax +3\\.00\r\n"));
+    EXPECT_THAT(invoice, testing::ContainsRegex("\r\n +43\\.13\r\n"));
+    ASSERT_EQ(ARBKET(station).count(), 1);
+    EXPECT_EQ(ARBKET(station).read(2).amount, 43.13);
+    EXPECT_EQ(balance("ANCHOR"), 43.13);
+}
+
 TEST_F(PostingFromTheMenu, AForeignOrderAndACashSaleAreInvoicedInOneStep) {
     work(orders + entered("SENECA", line("CLEAT-6", "8\r\r" + priced("10"))) + option("2") +
          reopened("SENECA", "3") + in_one_step + entered("CASH", line("ROPE-12", "1" + enter(5))) +

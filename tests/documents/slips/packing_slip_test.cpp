@@ -80,6 +80,48 @@ TEST_F(PackingSlips, AConfirmationAddsUpToItsTotal) {
                                                  {23, "Thank you"}}));
 }
 
+TEST_F(PackingSlips, AConfirmationBillsWhatTheInvoiceWill) {
+    set_layout(Form::packing_slip, layout);
+    const struct {
+        const char* what;
+        const char* country;
+        Company::Adjust adjust;
+        std::vector<std::string> totals;
+    } cases[] = {
+        // 106.00 of goods and charges, with 7% and 8% on them.
+        {"a charge taken off",
+         "C",
+         [](DocumentHeader& header) {
+             add_freight(header);
+             header.charge_lines[2] = header.charge_lines[0];
+             header.charge_lines[2].charge_amount = -4;
+         },
+         {amount("Subtotal", "100.00"), "", amount("Freight", "10.00"), "", amount("Freight", "-4.00"), "",
+          amount("GST #R123456789", "7.42"), "", amount("Provincial Sales Tax", "8.48"), rule, "",
+          amount("Total", "121.90")}},
+        // A fifth of the goods comes off, and a fifth of their taxes.
+        {"an amount off",
+         "C",
+         [](DocumentHeader& header) { header.discount_amount = 20; },
+         {amount("Subtotal", "100.00"), "", amount("Less discount $    20.00", "20.00"), "",
+          amount("Discounted Subtotal", "80.00"), "", amount("GST #R123456789", "5.60"), "",
+          amount("Provincial Sales Tax", "6.40"), rule, "", amount("Total", "92.00")}},
+        // 7 parts in 107 of the goods, which the total has already.
+        {"a tax in the prices",
+         "U",
+         [](DocumentHeader& header) { header.tax2_code = "I"; },
+         {amount("Subtotal", "100.00"), "", "Included $    6.54 City Sales Tax", "",
+          amount("State Sales Tax", "8.00"), rule, "", amount("Total", "108.00")}},
+    };
+    for (const auto& [what, country, adjust, totals] : cases) {
+        shared.country_code = country;
+        const auto order = company.order("DEPOT", {{.item = "BOLT", .ordered = 10}}, adjust);
+        const std::vector<std::string> lines = lay_out(print(order, "C"));
+        ASSERT_GE(lines.size(), 6 + totals.size()) << what;
+        EXPECT_EQ(std::vector(lines.begin() + 6, lines.begin() + 6 + std::ssize(totals)), totals) << what;
+    }
+}
+
 TEST_F(PackingSlips, OnlyAFlagOfYChargesTheFirstTaxOnTheSecond) {
     set_layout(Form::packing_slip, layout);
     // 8% of the freight of 10.00, or of 10.70 with its 7% GST.
@@ -170,7 +212,8 @@ TEST(PackingTotals, IncludedTaxAndADiscountAmount) {
     const PackingTotals totals = packing_totals(order, lines, true, {});
     EXPECT_EQ(totals.subtotal, 32);
     EXPECT_EQ(totals.discount, 32);
-    EXPECT_EQ(totals.tax2, 10);
+    // All of the goods come off, and their taxes with them: what is left is the charge's.
+    EXPECT_EQ(totals.tax2, 7);
     EXPECT_EQ(totals.tax1, 10.70);
     EXPECT_EQ(totals.total, 117.70);
 }
