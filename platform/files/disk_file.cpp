@@ -109,11 +109,11 @@ DiskFile DataFolder::open(const std::string& name) const {
     return opened(disk_.open(path_ / name, Opening::only_existing), name);
 }
 
-DiskFile DataFolder::open_existing(const std::string& name, std::string_view why_needed) const {
+DiskFile DataFolder::open_existing(const std::string& name, const Need& needed) const {
     const Disk::Result result = disk_.open(path_ / name, Opening::only_existing);
     if (result == -ENOENT) {
-        throw Fault(ErrorCode::file_not_found,
-                    name + " is missing: " + std::string(why_needed) + ". Restore the folder from a backup.");
+        throw Fault(ErrorCode::file_not_found, name + " is missing: " + std::string(needed.why_needed()) +
+                                                   ". " + std::string(needed.remedy));
     }
     return opened(result, name);
 }
