@@ -45,7 +45,12 @@ void append_lines(const IVBODY& ivbody, DocumentHeader& header, const std::vecto
 }
 
 std::vector<Document> customer_documents(const IVTOP& ivtop, const Customer& customer, Caller caller) {
-    return ivtop.chain(customer.first_order, &DocumentHeader::next_order_record, caller);
+    return ivtop.chain(customer.first_order, &DocumentHeader::next_order_record,
+                       loop_in_documents_of(customer), caller);
+}
+
+std::string loop_in_documents_of(const Customer& customer) {
+    return "the documents of customer " + customer.customer_code.trimmed() + " loop";
 }
 
 RecordNumber append_document(const IVTOP& ivtop, const ARCUSTS& arcusts, RecordNumber customer_record,
