@@ -1,7 +1,5 @@
 #include "records/damaged_numbers.h"
 
-#include <string>
-
 namespace torvanek {
 namespace {
 
@@ -13,10 +11,7 @@ public:
 
     template <class Value>
     void operator()(std::string_view field, const Stored<Value>& stored) const {
-        if (stored.is_number()) return;
-        file_.damaged(
-            "the " + std::string(field) + " of record " + std::to_string(record_) + " is not a number",
-            caller_);
+        number_in(file_, record_, field, stored, caller_);
     }
 
 private:
@@ -32,7 +27,6 @@ void check_numbers(const ARCUSTS& arcusts, const Numbered<Customer>& numbered, C
     const NumberCheck check(arcusts, record, caller);
     check("credit limit", customer.credit_limit);
     check("second-tax rate", customer.tax2_rate);
-    check("balance", customer.balance);
 }
 
 void check_commitments(const INVENTOR& inventor, const Numbered<Item>& numbered, Caller caller) {
