@@ -37,7 +37,9 @@ RecordFile open_data_file(Station& station, std::string_view name, int record_le
 template <class ReliedOn>
 void check_not_emptied(const RecordFile& file, std::string_view reliance, ReliedOn relied_on,
                        Caller caller = Caller::current()) {
-    if (file.empty(caller) && relied_on()) file.damaged("it is empty, but " + std::string(reliance), caller);
+    if (!file.empty(caller) || !relied_on()) return;
+    // Another station may have just filled it: a commit writes a file's new records before the links to them.
+    if (file.empty(caller)) file.damaged("it is empty, but " + std::string(reliance), caller);
 }
 
 /// Whether `name`.RND, opened as a `File`, is there and counts records. A missing file is not opened.
