@@ -92,21 +92,21 @@ public:
     /// What is not a number is error 63 with a sentence that names nothing: where the file and the record are
     /// known, ask `is_number` first and name them.
     Value value() const {
-        if (!is_number()) throw Fault(ErrorCode::damaged_file, "A data file holds a damaged number.");
-        return stored();
+        const auto number = std::bit_cast<Value>(in_file_order(bytes_));
+        if (!std::isfinite(number))
+            throw Fault(ErrorCode::damaged_file, "A data file holds a damaged number.");
+        return number;
     }
     operator Value() const { return value(); }
 
     /// False for what a damaged file holds in the place of a number.
-    bool is_number() const { return std::isfinite(stored()); }
+    bool is_number() const { return std::isfinite(std::bit_cast<Value>(in_file_order(bytes_))); }
 
     Stored& operator+=(double amount) { return *this = value() + amount; }
     Stored& operator-=(double amount) { return *this = value() - amount; }
 
 private:
     using Bytes = std::array<unsigned char, sizeof(Value)>;
-
-    Value stored() const { return std::bit_cast<Value>(in_file_order(bytes_)); }
 
     static Bytes in_file_order(Bytes bytes) {
         if constexpr (std::endian::native == std::endian::big) std::reverse(bytes.begin(), bytes.end());
