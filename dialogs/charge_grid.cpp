@@ -44,7 +44,15 @@ class ChargeGrid {
 public:
     ChargeGrid(Station& station, const ChargeGridRules& rules, const DocumentHeader& document,
                std::vector<Charge> charges)
-        : station_(station), rules_(rules), document_(document), charges_(std::move(charges)) {}
+        : station_(station), rules_(rules), document_(document), charges_(std::move(charges)) {
+        if (!rules_.offers_damage_as_empty) return;
+        for (Charge& charge : charges_) {
+            ChargeLine& line = charge.line;
+            if (!line.charge_amount.is_number()) line.charge_amount = 0;
+            if (!line.charge_tax1_percent.is_number()) line.charge_tax1_percent = 0;
+            if (!line.charge_tax2_percent.is_number()) line.charge_tax2_percent = 0;
+        }
+    }
 
     std::vector<Charge> edit() {
         SPGDBODY(station_, {.top_row = rules_.top_row,

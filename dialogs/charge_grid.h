@@ -40,6 +40,9 @@ struct ChargeGridRules {
     int message_row = 24;
     /// Whether the account's division and profit centre are sought by the line's own, not by the document's.
     bool matches_own_division = false;
+    /// Whether a figure that a damaged file holds in the place of a number is offered as empty, to be typed
+    /// anew. Posting never takes one: it refuses the document.
+    bool offers_damage_as_empty = false;
 };
 
 constexpr ChargeGridRules line_entry_charges = {.top_row = 18,
@@ -50,7 +53,8 @@ constexpr ChargeGridRules line_entry_charges = {.top_row = 18,
                                                 .keeps_unfinished_line = true,
                                                 .asks_included_tax = true,
                                                 .message_row = 25,
-                                                .matches_own_division = true};
+                                                .matches_own_division = true,
+                                                .offers_damage_as_empty = true};
 
 constexpr ChargeGridRules posting_charges = {.top_row = 15, .question = "Correct"};
 

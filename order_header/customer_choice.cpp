@@ -6,6 +6,7 @@
 #include "order_header/fields/form.h"
 #include "order_header/header_screen.h"
 #include "records/customers/customer_files.h"
+#include "records/damaged_numbers.h"
 
 namespace torvanek::order_header {
 namespace {
@@ -22,9 +23,11 @@ Customer resolve_bill_to(Station& station, Draft& draft) {
         return customer;
     }
     draft.header.bill_to_code = customer.bill_to_code;
-    const auto payer = find_customer(CustomerFiles(station), customer.bill_to_code);
+    const CustomerFiles customers(station);
+    const auto payer = find_customer(customers, customer.bill_to_code);
     shared.billto_record = payer ? payer->record : 0;
     if (!payer) return {.terms_number = customer.terms_number, .comment = customer.comment};
+    check_numbers(customers.arcusts, *payer);
     draft.bill_to = draft.consulted = payer->fields;
     set_bill_to_address(draft.header, address_of(payer->fields));
     return payer->fields;
@@ -49,8 +52,10 @@ std::optional<Draft> begin_draft(Station& station, const Tables& tables, RecordN
     shared.customer_record = customer_record;
     shared.body_record = 0;
 
+    const ARCUSTS arcusts(station);
     Draft draft = {.header = {.po_number = job.po_number, .comment = job.job_name},
-                   .customer = ARCUSTS(station).read(customer_record)};
+                   .customer = arcusts.read(customer_record)};
+    check_numbers(arcusts, {customer_record, draft.customer});
     fill_defaults(draft, shared);
     if (firm_of(shared).own_delivery_addresses && shared.existing_order)
         set_ship_to_address(draft.header, {});

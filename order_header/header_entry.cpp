@@ -1,5 +1,6 @@
 #include "order_header/header_entry.h"
 
+#include <tuple>
 #include <utility>
 
 #include "dialogs/catalogues.h"
@@ -13,7 +14,9 @@
 #include "order_header/header_screen.h"
 #include "order_header/new_customer.h"
 #include "records/customers/customer_files.h"
+#include "records/items/item.h"
 #include "records/parameters/system_parameters.h"
+#include "records/receivables/receivable.h"
 
 namespace torvanek::order_header {
 namespace {
@@ -25,7 +28,11 @@ constexpr int most_documents = 32'760;
 std::string_view check_files(Station& station, const Tables& tables) {
     if (const auto message = exceeded_limit(tables); !message.empty()) return message;
     check_next_order_number(station);
-    return IVTOP(station).count() > most_documents ? "Please remove printed invoices first." : "";
+    std::ignore = ARBKET(station);
+    if (IVTOP(station).count() > most_documents) return "Please remove printed invoices first.";
+    // Line entry and deletions need the items: a company without them stops before a header is typed.
+    std::ignore = INVENTOR(station);
+    return "";
 }
 
 LookupEntry ask_customer(Station& station) {

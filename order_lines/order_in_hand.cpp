@@ -5,6 +5,7 @@
 #include "library/dates/fiscal_periods.h"
 #include "library/lookup/division_lists.h"
 #include "platform/number_text.h"
+#include "records/damaged_numbers.h"
 #include "records/prices/price_break.h"
 #include "records/statistics/customer_sales.h"
 
@@ -58,6 +59,7 @@ std::optional<Item> OrderInHand::item_at(const Text<12>& code, const Text<2>& st
     if (code.blank() || code == non_stock_item) return {};
     const auto found = find_item(items, code, stock_location);
     if (!found || found->fields.is_free()) return {};
+    check_numbers(items.inventor, *found);
     return found->fields;
 }
 

@@ -23,7 +23,10 @@ public:
         } catch (const Fault&) {
             refuse(field, "is not a number");
         }
-        if (!limits.admit(value)) refuse(field, beyond);
+        if (limits.admit(value)) return;
+        // A field holds far more than a hundred percent, which no screen takes.
+        const bool percent = limits.highest == percent_limits.highest;
+        refuse(field, percent && value > 100 ? "is above 100" : beyond);
     }
 
 private:

@@ -20,9 +20,9 @@ std::string FNNEWPATH(const SHAREDBLOCK& shared, std::string_view name) {
     return in_data_directory(shared, name, ".NEW");
 }
 
-RecordFile open_data_file(Station& station, std::string_view name, int record_length,
-                          std::string_view why_needed, Caller caller) {
-    return station.files.open_existing(FNRNDPATH(station.shared, name), record_length, why_needed, caller);
+RecordFile open_data_file(Station& station, std::string_view name, int record_length, const Need& needed,
+                          Caller caller) {
+    return station.files.open_existing(FNRNDPATH(station.shared, name), record_length, needed, caller);
 }
 
 RecordFile open_or_create_data_file(Station& station, std::string_view name, int record_length,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include "platform/files/files.h"
@@ -89,12 +90,18 @@ public:
     template <class Link>
     std::vector<Numbered<Record>> chain(RecordNumber first, Link Record::*next,
                                         Caller caller = Caller::current()) const {
+        return chain(first, next, "a chain loops", caller);
+    }
+
+    /// The same, with what a loop is said to be: "the orders of customer ANCHOR loop".
+    template <class Link>
+    std::vector<Numbered<Record>> chain(RecordNumber first, Link Record::*next, std::string_view loop,
+                                        Caller caller = Caller::current()) const {
         std::vector<Numbered<Record>> records;
         ReadAhead ahead;
         for (RecordNumber record = first; record > 0; record = records.back().fields.*next) {
             // A loop comes back to the record halfway along the walk within two rounds.
-            if (!records.empty() && record == records[records.size() / 2].record)
-                damaged("a chain loops", caller);
+            if (!records.empty() && record == records[records.size() / 2].record) damaged(loop, caller);
             const RecordNumber before = records.empty() ? 0 : records.back().record;
             records.push_back({record, chain_record(record, before, ahead, caller)});
         }

@@ -126,12 +126,12 @@ DiskFile DataFolder::open(const std::string& name) const {
     return opened(again, name, std::move(path));
 }
 
-DiskFile DataFolder::open_existing(const std::string& name, std::string_view why_needed) const {
+DiskFile DataFolder::open_existing(const std::string& name, const Need& needed) const {
     std::filesystem::path path = path_ / name;
     const Disk::Result result = disk_.open(path, Opening::only_existing);
     if (result == -ENOENT) {
-        throw Fault(ErrorCode::file_not_found,
-                    name + " is missing: " + std::string(why_needed) + ". Restore the folder from a backup.");
+        throw Fault(ErrorCode::file_not_found, name + " is missing: " + std::string(needed.why_needed()) +
+                                                   ". " + std::string(needed.remedy));
     }
     return opened(result, name, std::move(path));
 }

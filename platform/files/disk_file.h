@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,29 @@
 // The calls of `Disk` by name within the data folder. A failure is a `Fault` that names the file.
 
 namespace torvanek {
+
+/// What the sentence of a missing file says after its name: what is true of it ("other files refer to it"),
+/// and how to mend the loss.
+struct Need {
+    static constexpr std::string_view restore_the_folder = "Restore the folder from a backup.";
+
+    Need(std::string_view why_needed, std::string_view mend = restore_the_folder)
+        : why(why_needed), remedy(mend) {}
+    Need(const char* why_needed) : Need(std::string_view(why_needed)) {}
+
+    /// What is true of a file that depends on the others, found only once it is missing.
+    static Need found_when_missing(std::function<std::string_view()> find_why) {
+        Need need("");
+        need.find_why = std::move(find_why);
+        return need;
+    }
+
+    std::string_view why_needed() const { return find_why ? find_why() : why; }
+
+    std::string_view why;
+    std::string_view remedy;
+    std::function<std::string_view()> find_why;
+};
 
 /// An open descriptor, closed when this object goes.
 class DiskFile {
@@ -74,8 +98,8 @@ public:
     /// Creates the file when it is missing.
     DiskFile open(const std::string& name) const;
 
-    /// A missing file is error 53, whose sentence says `why_needed`.
-    DiskFile open_existing(const std::string& name, std::string_view why_needed) const;
+    /// A missing file is error 53, whose sentence says what is `needed` of it.
+    DiskFile open_existing(const std::string& name, const Need& needed) const;
 
     /// None when the file is already there. A new file is shared as its folder is, whoever creates it.
     std::optional<DiskFile> create(const std::string& name) const;

@@ -89,6 +89,8 @@ public:
     template <class Other>
     Stored(const Stored<Other>& other) : Stored(other.value()) {}
 
+    /// What is not a number is error 63 with a sentence that names nothing: where the file and the record are
+    /// known, ask `is_number` first and name them.
     Value value() const {
         const auto number = std::bit_cast<Value>(in_file_order(bytes_));
         if (!std::isfinite(number))
@@ -96,6 +98,9 @@ public:
         return number;
     }
     operator Value() const { return value(); }
+
+    /// False for what a damaged file holds in the place of a number.
+    bool is_number() const { return std::isfinite(std::bit_cast<Value>(in_file_order(bytes_))); }
 
     Stored& operator+=(double amount) { return *this = value() + amount; }
     Stored& operator-=(double amount) { return *this = value() - amount; }

@@ -66,9 +66,8 @@ RecordFile Files::open(std::string_view path, int record_length, Caller caller) 
     return open_as(path, record_length, std::nullopt, caller);
 }
 
-RecordFile Files::open_existing(std::string_view path, int record_length, std::string_view why_needed,
-                                Caller caller) {
-    return open_as(path, record_length, why_needed, caller);
+RecordFile Files::open_existing(std::string_view path, int record_length, const Need& needed, Caller caller) {
+    return open_as(path, record_length, needed, caller);
 }
 
 void Files::create(const std::vector<std::string>& paths, Caller caller) {
@@ -82,21 +81,20 @@ void Files::create(const std::vector<std::string>& paths, Caller caller) {
     });
 }
 
-RecordFile Files::open_as(std::string_view path, int record_length,
-                          std::optional<std::string_view> why_needed, Caller caller) {
+RecordFile Files::open_as(std::string_view path, int record_length, const std::optional<Need>& needed,
+                          Caller caller) {
     if (record_length < 1) throw std::logic_error("A record needs a length.");
     if (const auto known = open_.find(path); known != open_.end()) return {known->second, record_length};
     return trapped(caller, [&] {
         const std::string name = folder_.name_of(path);
-        if (!open_.contains(name)) open_.emplace(name, open_shared(name, why_needed));
+        if (!open_.contains(name)) open_.emplace(name, open_shared(name, needed));
         return RecordFile(open_.at(name), record_length);
     });
 }
 
-std::shared_ptr<OpenFile> Files::open_shared(const std::string& name,
-                                             std::optional<std::string_view> why_needed) {
+std::shared_ptr<OpenFile> Files::open_shared(const std::string& name, const std::optional<Need>& needed) {
     for (Patience patience(clock_);; patience.wait_for(name)) {
-        auto opened = why_needed ? folder_.open_existing(name, *why_needed) : folder_.open(name);
+        auto opened = needed ? folder_.open_existing(name, *needed) : folder_.open(name);
         auto file = std::make_shared<OpenFile>(name, std::move(opened), OpenFile::Use::shared);
         if (!file->try_mark_open()) continue;
         // No replacement can begin now, but one may have just ended, or be waiting in the log.
@@ -144,7 +142,8 @@ void Files::discard_if_left_over(const std::string& name) {
         for (const std::string& other : folder_.names()) {
             if (std::filesystem::path(other).stem() != stem) continue;
             auto& file = held.emplace_back(std::make_unique<OpenFile>(
-                other, folder_.open_existing(other, "it was listed a moment ago"), OpenFile::Use::shared));
+                other, folder_.open_existing(other, Need("it was listed a moment ago")),
+                OpenFile::Use::shared));
             // Its builder has the new file open, and the sole use of the file that it replaces.
             if (!(other == name ? file->try_sole_use() : file->try_mark_open())) return;
         }

@@ -90,8 +90,8 @@ public:
     RecordFile open(std::string_view path, int record_length, Caller caller = Caller::current());
 
     /// The same for a file that must be there. Its absence is error 53, and nothing is created: the sentence
-    /// names the file and says `why_needed`, what is true of it ("other files refer to it").
-    RecordFile open_existing(std::string_view path, int record_length, std::string_view why_needed,
+    /// names the file and says what is `needed` of it.
+    RecordFile open_existing(std::string_view path, int record_length, const Need& needed,
                              Caller caller = Caller::current());
 
     /// Creates those of the files that are missing, empty and durable.
@@ -127,11 +127,10 @@ private:
         return with_retries(trap_, [&] { return on_behalf_of(caller, operation); });
     }
 
-    /// A file that has no `why_needed` is created when it is missing.
-    RecordFile open_as(std::string_view path, int record_length, std::optional<std::string_view> why_needed,
+    /// A file that has no `needed` is created when it is missing.
+    RecordFile open_as(std::string_view path, int record_length, const std::optional<Need>& needed,
                        Caller caller);
-    std::shared_ptr<OpenFile> open_shared(const std::string& name,
-                                          std::optional<std::string_view> why_needed);
+    std::shared_ptr<OpenFile> open_shared(const std::string& name, const std::optional<Need>& needed);
     void discard_if_left_over(const std::string& name);
 
     DataFolder folder_;

@@ -1,4 +1,5 @@
 #include "posting/passes/passes.h"
+#include "records/damaged_numbers.h"
 #include "records/receivables/receivables_chain.h"
 
 namespace torvanek::posting {
@@ -9,7 +10,8 @@ void change_balance(const Posting& posting) {
     const ARCUSTS& arcusts = posting.books.customers.arcusts;
     const double owed = posting.figures.document_total + posting.figures.distribution.exchange_total;
     Customer customer = arcusts.read(posting.customer_record);
-    customer.balance = cents(FNROUND(customer.balance, 4) + posting.sale.with_sign(owed));
+    const double balance = number_in(arcusts, posting.customer_record, "balance", customer.balance);
+    customer.balance = cents(FNROUND(balance, 4) + posting.sale.with_sign(owed));
     arcusts.write(posting.customer_record, customer);
 }
 

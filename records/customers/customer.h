@@ -89,6 +89,16 @@ struct ARCUSTS : CountedFile<Customer, CustomerControl> {
                       Counted::all_records) {}
 };
 
+/// Whether a customer on file, deleted ones left out, passes `test`. A company without ARCUSTS has none.
+template <class Test>
+bool any_customer(Station& station, Test test, Caller caller = Caller::current()) {
+    if (!counts_records<ARCUSTS>(station, "ARCUSTS", caller)) return false;
+    for (const auto& [record, customer] : ARCUSTS(station, caller).all(caller)) {
+        if (!customer.is_free() && test(customer)) return true;
+    }
+    return false;
+}
+
 /// The customers added since, in the order of their adding.
 struct AROVER : IndexFile {
     explicit AROVER(Station& station, Caller caller = Caller::current())

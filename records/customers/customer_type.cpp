@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "platform/number_text.h"
+#include "records/customers/customer.h"
 
 namespace torvanek {
 namespace {
@@ -14,6 +15,17 @@ struct ChainHead {
 };
 
 }  // namespace
+
+ARTYPE::ARTYPE(Station& station, Caller caller)
+    : CountedFile(open_data_file(station, "ARTYPE", sizeof(CustomerType), table_of_the_suite, caller)) {
+    check_not_emptied(
+        *this, "customers name their types",
+        [&] {
+            return any_customer(
+                station, [](const Customer& customer) { return customer.customer_type > 0; }, caller);
+        },
+        caller);
+}
 
 PricingMethod CustomerType::method() const {
     const auto digit = static_cast<PricingMethod>(whole_part(value_of(pricing_method)));

@@ -48,10 +48,9 @@ struct CustomerType {
 };
 static_assert(sizeof(CustomerType) == 42);
 
+/// Only founding and the suite's upkeep write it.
 struct ARTYPE : CountedFile<CustomerType> {
-    explicit ARTYPE(Station& station, Caller caller = Caller::current())
-        : CountedFile(
-              open_data_file(station, "ARTYPE", sizeof(CustomerType), other_files_refer_to_it, caller)) {}
+    explicit ARTYPE(Station& station, Caller caller = Caller::current());
 };
 
 /// Nothing for a number that is not on file.

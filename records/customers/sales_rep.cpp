@@ -4,9 +4,21 @@
 
 #include "library/common/rounding.h"
 #include "platform/number_text.h"
+#include "records/customers/customer.h"
 #include "records/wildcards.h"
 
 namespace torvanek {
+
+ARSALREP::ARSALREP(Station& station, Caller caller)
+    : CountedFile(open_data_file(station, "ARSALREP", sizeof(SalesRep), table_of_the_suite, caller)) {
+    check_not_emptied(
+        *this, "customers name their sales reps",
+        [&] {
+            return any_customer(
+                station, [](const Customer& customer) { return !customer.salesrep_code.blank(); }, caller);
+        },
+        caller);
+}
 
 CommissionBasis commission_basis(int method) {
     if (method == 2 || method == 3) return CommissionBasis::sales;

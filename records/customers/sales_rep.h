@@ -47,10 +47,9 @@ struct SalesRep {
 };
 static_assert(sizeof(SalesRep) == 64);
 
+/// Only founding and the suite's upkeep write it.
 struct ARSALREP : CountedFile<SalesRep> {
-    explicit ARSALREP(Station& station, Caller caller = Caller::current())
-        : CountedFile(
-              open_data_file(station, "ARSALREP", sizeof(SalesRep), other_files_refer_to_it, caller)) {}
+    explicit ARSALREP(Station& station, Caller caller = Caller::current());
 };
 
 /// The first record of each rep, sorted by code.

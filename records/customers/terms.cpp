@@ -5,7 +5,7 @@
 namespace torvanek {
 
 ARTERM::ARTERM(Station& station, Caller caller)
-    : CountedFile(open_data_file(station, "ARTERM", sizeof(Terms), other_files_refer_to_it, caller)) {
+    : CountedFile(open_data_file(station, "ARTERM", sizeof(Terms), table_of_the_suite, caller)) {
     check_not_emptied(
         *this, "the company has customers",
         [&] { return counts_records<ARCUSTS>(station, "ARCUSTS", caller); }, caller);

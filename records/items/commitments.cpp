@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "library/common/rounding.h"
+#include "records/damaged_numbers.h"
 
 namespace torvanek {
 namespace {
@@ -15,6 +16,7 @@ void change_items(const ItemFiles& items, const DocumentLines& lines,
         if (!line.is_stock()) continue;
         auto item = find_item(items, line.item_code, line.location);
         if (!item) continue;
+        check_commitments(items.inventor, *item);
         change(item->fields, commitment_of(line));
         items.inventor.write(item->record, item->fields);
     }

@@ -16,10 +16,9 @@ struct ProductLine {
 };
 static_assert(sizeof(ProductLine) == 33);
 
+/// Only founding and the suite's upkeep write it.
 struct INPRLINE : CountedFile<ProductLine> {
-    explicit INPRLINE(Station& station, Caller caller = Caller::current())
-        : CountedFile(
-              open_data_file(station, "INPRLINE", sizeof(ProductLine), other_files_refer_to_it, caller)) {}
+    explicit INPRLINE(Station& station, Caller caller = Caller::current());
 };
 
 /// The description of the first entry with this code in `read_table(inprline)`.

@@ -35,7 +35,11 @@ struct JCINDEX : IndexFile {
     explicit JCINDEX(Station& station, Caller caller = Caller::current())
         : IndexFile(open_data_file(station, "JCINDEX", job_code_width + sizeof(Integer),
                                    "it indexes JCMASTER", caller),
-                    job_code_width) {}
+                    job_code_width) {
+        check_not_emptied(
+            *this, "the company has jobs",
+            [&] { return counts_records<JCMASTER>(station, "JCMASTER", caller); }, caller);
+    }
 };
 
 }  // namespace torvanek

@@ -37,6 +37,12 @@ void for_each_account(auto& accounts, auto visit) {
 
 }  // namespace
 
+GLSPACCT::GLSPACCT(Station& station, Caller caller)
+    : RecordFile(open_data_file(
+          station, "GLSPACCT", sizeof(ProductLineAccounts),
+          {"it holds the accounts of the product lines and the special accounts", restore_the_file},
+          caller)) {}
+
 bool SpecialAccounts::has_bank() const {
     return std::ranges::any_of(banks, [](const std::string& bank) { return !bank.empty(); });
 }

@@ -40,11 +40,9 @@ struct SpecialAccounts {
 };
 
 /// Each special account has a fixed record.
+/// Only founding and the suite's upkeep write it.
 struct GLSPACCT : RecordFile {
-    explicit GLSPACCT(Station& station, Caller caller = Caller::current())
-        : RecordFile(open_data_file(station, "GLSPACCT", sizeof(ProductLineAccounts),
-                                    "it holds the accounts of the product lines and the special accounts",
-                                    caller)) {}
+    explicit GLSPACCT(Station& station, Caller caller = Caller::current());
 };
 
 SpecialAccounts read_special_accounts(const GLSPACCT& glspacct, Caller caller = Caller::current());

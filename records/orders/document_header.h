@@ -164,11 +164,9 @@ struct DocumentHeader {
 };
 static_assert(sizeof(DocumentHeader) == 780);
 
+/// Every document is in the chain of its customer, so a company whose customers lead to none has none.
 struct IVTOP : CountedFile<DocumentHeader> {
-    explicit IVTOP(Station& station, Caller caller = Caller::current())
-        : CountedFile(
-              open_data_file(station, "IVTOP", sizeof(DocumentHeader), other_files_refer_to_it, caller),
-              Counted::all_records) {}
+    explicit IVTOP(Station& station, Caller caller = Caller::current());
 };
 
 }  // namespace torvanek

@@ -8,6 +8,19 @@
 
 namespace torvanek {
 
+IVTOP::IVTOP(Station& station, Caller caller)
+    : CountedFile(open_data_file(station, "IVTOP", sizeof(DocumentHeader),
+                                 Need::found_when_missing([&]() -> std::string_view {
+                                     const auto has_documents = [](const Customer& customer) {
+                                         return customer.first_order > 0;
+                                     };
+                                     if (any_customer(station, has_documents, caller))
+                                         return other_files_refer_to_it;
+                                     return "it keeps the company's documents, though there are none yet";
+                                 }),
+                                 caller),
+                  Counted::all_records) {}
+
 DocumentLines line_records(const IVBODY& ivbody, const DocumentHeader& header, Caller caller) {
     DocumentLines chain = ivbody.chain(header.first_line_record, &DocumentLine::next_line_record, caller);
     const RightText<6> number = header.number();
@@ -33,7 +46,12 @@ void append_lines(const IVBODY& ivbody, DocumentHeader& header, const std::vecto
 }
 
 std::vector<Document> customer_documents(const IVTOP& ivtop, const Customer& customer, Caller caller) {
-    return ivtop.chain(customer.first_order, &DocumentHeader::next_order_record, caller);
+    return ivtop.chain(customer.first_order, &DocumentHeader::next_order_record,
+                       loop_in_documents_of(customer), caller);
+}
+
+std::string loop_in_documents_of(const Customer& customer) {
+    return "the documents of customer " + customer.customer_code.trimmed() + " loop";
 }
 
 RecordNumber append_document(const IVTOP& ivtop, const ARCUSTS& arcusts, RecordNumber customer_record,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,9 +27,12 @@ DocumentLines live_lines(const IVBODY& ivbody, const DocumentHeader& header,
 /// document that had none gets its `first_line_record`: the caller writes the header. Throws `FileFull`.
 void append_lines(const IVBODY& ivbody, DocumentHeader& header, const std::vector<DocumentLine>& lines);
 
-/// A customer's documents of every status, oldest first.
+/// A customer's documents of every status, oldest first. A loop is error 63 that names the customer.
 std::vector<Document> customer_documents(const IVTOP& ivtop, const Customer& customer,
                                          Caller caller = Caller::current());
+
+/// What the damage of a loop in the customer's chain of documents is said to be.
+std::string loop_in_documents_of(const Customer& customer);
 
 /// Adds a document at the end of the file and of its customer's chain, inside an update that holds
 /// `ARCUSTS` and `IVTOP`. This changes the customer or its last document, so copies of those are out of

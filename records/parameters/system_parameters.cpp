@@ -33,8 +33,7 @@ Record as_found_or_new(const SYSPARAM& sysparam, RecordNumber record) {
 }  // namespace
 
 SYSPARAM::SYSPARAM(Station& station, Caller caller)
-    : RecordFile(
-          open_data_file(station, "SYSPARAM", sizeof(DivisionRecord), other_files_refer_to_it, caller)) {
+    : RecordFile(open_data_file(station, "SYSPARAM", sizeof(DivisionRecord), table_of_the_suite, caller)) {
     check_not_emptied(
         *this, "the company has customers or documents",
         [&] {

@@ -4,6 +4,7 @@
 
 #include "library/common/texts.h"
 #include "platform/number_text.h"
+#include "records/customers/customer.h"
 #include "records/wildcards.h"
 
 namespace torvanek {
@@ -12,6 +13,14 @@ namespace {
 constexpr int number_limit = 999'999;
 
 }  // namespace
+
+ARINVNUM::ARINVNUM(Station& station, Caller caller)
+    : CountedFile(open_data_file(station, "ARINVNUM", sizeof(InvoiceSeries),
+                                 "it holds the series of invoice numbers", caller)) {
+    check_not_emptied(
+        *this, "the company has customers",
+        [&] { return counts_records<ARCUSTS>(station, "ARCUSTS", caller); }, caller);
+}
 
 int InvoiceSeries::next_number() const {
     return whole_part(next_invoice_number + 0.5);

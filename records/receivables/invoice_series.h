@@ -64,10 +64,9 @@ struct InvoicingOptions {
     bool shows_aging() const { return aging_display != "N"; }
 };
 
+/// Founding writes its record 1 even when it has no series.
 struct ARINVNUM : CountedFile<InvoiceSeries, InvoicingOptions> {
-    explicit ARINVNUM(Station& station, Caller caller = Caller::current())
-        : CountedFile(open_data_file(station, "ARINVNUM", sizeof(InvoiceSeries),
-                                     "it holds the series of invoice numbers", caller)) {}
+    explicit ARINVNUM(Station& station, Caller caller = Caller::current());
 };
 
 /// The series that fits with the fewest "?". Among equals it is the first, but the last of those without any.

@@ -32,11 +32,12 @@ void write_parameters(Station& station, const MasterFiles& files) {
     fill(ARINVNUM(station), files.invoice_series, files.invoicing_options);
 }
 
-// Each index is opened while it and its master file are still empty: once the master file holds records,
-// an empty index is damage.
+// Each index, and each table that records rely on, is opened while it and the files that rely on it are still
+// empty: once they hold records, an empty one is damage.
 
 void write_customers(Station& station, const MasterFiles& files) {
     const ARINDEX arindex(station);
+    const JCINDEX jcindex(station);
     fill(ARTERM(station), files.terms);
     fill(ARTYPE(station), files.types);
     fill(ARSALREP(station), files.sales_reps);
@@ -45,7 +46,7 @@ void write_customers(Station& station, const MasterFiles& files) {
     fill(IVSPCUST(station), files.special_prices);
     // Order entry asks about jobs whenever this file is not empty.
     if (!files.jobs.rows.empty()) fill(JCMASTER(station), files.jobs);
-    fill(JCINDEX(station), files.job_index);
+    fill(jcindex, files.job_index);
 }
 
 void write_inventory(Station& station, const MasterFiles& files) {

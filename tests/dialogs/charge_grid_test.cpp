@@ -84,6 +84,14 @@ TEST_F(Charges, LineEntryMovesAndDeletes) {
                 ElementsAre("FreightS 0107 20 3 4"));
 }
 
+TEST_F(Charges, LineEntryOffersAFigureThatIsNotANumberAsEmptyToBeTypedAnew) {
+    ChargeLine damaged = freight;
+    damaged.charge_amount = std::bit_cast<Double>(std::array<char, 8>{-1, -1, -1, -1, -1, -1, -1, -1});
+    order.charge_lines = {damaged, handling, ChargeLine::blank()};
+    EXPECT_THAT(edit(line_entry_charges, {{"", "\r\t15\r\r\r{esc}"}, {"Are the entries correct", "Y"}}),
+                ElementsAre("FreightS 0205 15 1 2", "Handling 0101 20 3 4"));
+}
+
 TEST_F(Charges, BothRefuseFiguresThatPostingCannotTakeAndPostingDropsAnUnfinishedLine) {
     order.charge_lines[0] = freight;
     const auto refused_figures = [&](const ChargeGridRules& rules) {

@@ -46,6 +46,9 @@ TEST_F(FigureLimitsOfPosting, TheLargestFiguresThatTheScreensTakePassAndNothingB
         EXPECT_EQ(refusal(line),
                   "IVBODY.RND is damaged: the " + field + " of record 7 is beyond what the field can hold.");
     }
+    DocumentLine line = largest;
+    line.commission_percent = 100.5F;
+    EXPECT_EQ(refusal(line), "IVBODY.RND is damaged: the commission percent of record 7 is above 100.");
 }
 
 TEST_F(FigureLimitsOfPosting, TheDiscountAmountTakesOffNoMoreThanTheLines) {

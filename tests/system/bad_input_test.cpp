@@ -399,6 +399,81 @@ TEST_F(BusyCompany, ADamagedFigureIsNeverPosted) {
     }
 }
 
+/// A figure that is not a number, where a clerk comes upon it: the sentence names its file, record and field.
+struct DamagedNumber {
+    std::string what;
+    std::function<void(BusyCompany&)> done;
+    Script reached_by;
+    std::string sentence;
+    /// What the clerk saved before the damage was reached: the order that is to be invoiced, or its header.
+    std::set<std::string> saved = {};
+};
+
+TEST_F(BusyCompany, ADamagedNumberIsNamedByItsFileRecordAndField) {
+    const Double not_a_number = std::bit_cast<Double>(std::array<char, 8>{-1, -1, -1, -1, -1, -1, -1, -1});
+    const RecordNumber anchor = find_customer(CustomerFiles(station), "ANCHOR").value().record;
+    const RecordNumber cleat = find_item_anywhere(ItemFiles(station), "CLEAT-6").value().record;
+    const auto change_anchor = [&](const std::function<void(Customer&)>& edit) {
+        return [=, this](BusyCompany&) { change_stored<Customer>(folder, "ARCUSTS.RND", anchor, edit); };
+    };
+    const Script header = {{main_menu, "1"}, {"Enter customer code", "ANCHOR\r"}};
+    const Script lines =
+        header + Script{{"", "{esc}"}, {"Are the entries correct", "Y"}, {"Are you invoicing jobs", "N"}};
+    const Script invoiced =
+        lines + Script{{"Use 'NON' for non stock item.", "CLEAT-6" + enter(2) + "4" + enter(4) + "{esc}"},
+                       {"Are the entries correct", "Y{esc}"},
+                       {"Save order", "6"},
+                       {"first invoice number?", "\rY"}};
+    const std::vector<DamagedNumber> damages = {
+        {"a credit limit", change_anchor([=](Customer& customer) { customer.credit_limit = not_a_number; }),
+         header,
+         "ARCUSTS.RND is damaged: the credit limit of record " + std::to_string(anchor) +
+             " is not a number."},
+        {"a balance",
+         change_anchor([=](Customer& customer) { customer.balance = not_a_number; }),
+         invoiced,
+         "ARCUSTS.RND is damaged: the balance of record " + std::to_string(anchor) + " is not a number.",
+         {"IVTOP.RND", "IVBODY.RND", "ARCUSTS.RND", "INVENTOR.RND"}},
+        {"a committed quantity",
+         [&](BusyCompany&) {
+             change_stored<Item>(folder, "INVENTOR.RND", cleat, [](Item& item) {
+                 item.committed_qty = std::bit_cast<Single>(std::array<char, 4>{-1, -1, -1, -1});
+             });
+         },
+         lines + Script{{"Use 'NON' for non stock item.", "CLEAT-6\r"}},
+         "INVENTOR.RND is damaged: the committed quantity of record " + std::to_string(cleat) +
+             " is not a number.",
+         {"IVTOP.RND", "ARCUSTS.RND"}},
+        {"a chain of documents that loops",
+         [&](BusyCompany& company) {
+             const auto documents =
+                 customer_documents(IVTOP(station), find_customer(CustomerFiles(station), "ANCHOR")->fields);
+             change_stored<DocumentHeader>(
+                 company.folder, "IVTOP.RND", documents.back().record,
+                 [&](DocumentHeader& last) { last.next_order_record = documents.front().record; });
+         },
+         header, "IVTOP.RND is damaged: the documents of customer ANCHOR loop."},
+    };
+    for (const DamagedNumber& damage : damages) {
+        const TemporaryFolder copy;
+        std::filesystem::copy(folder.path(), copy.path());
+        station.files.close_all();
+        damage.done(*this);
+        const auto before = data_files(folder);
+        EXPECT_THAT([&] { work(damage.reached_by); },
+                    testing::Throws<Fault>(testing::AllOf(
+                        testing::Field(&Fault::code, ErrorCode::damaged_file),
+                        testing::Property(&Fault::what, testing::StartsWith(damage.sentence)))))
+            << damage.what;
+        for (const auto& [name, bytes] : data_files(folder)) {
+            if (damage.saved.contains(name)) continue;
+            EXPECT_TRUE(bytes == before.at(name)) << damage.what << ": " << name;
+        }
+        station.files.close_all();
+        for (const auto& [name, bytes] : data_files(copy)) folder.write(name, bytes);
+    }
+}
+
 /// Damage in the files of an open order. The batch passes over damage in the document's own records and posts
 /// the rest; damage elsewhere stops it with that sentence.
 struct Breakage {
@@ -630,17 +705,18 @@ TEST_F(CopiedCompany, AFileThatOthersRelyOnIsNeverMadeAfreshAndItsLossSaysWhy) {
     // The day's work has posted into the files of the current period and year, which others now refer to.
     const std::string period = two_digits(shared.current_period);
     const std::string year = year_code(shared, fiscal_year_of(shared.current_period));
-    for (const auto& [name, why] :
-         {std::pair<std::string, std::string>{"SYSPARAM.RND", "other files refer to it"},
-          {"ARINDEX.RND", "it indexes ARCUSTS"},
-          {"GLINDEX.RND", "it indexes GLACCTS"},
-          {"INDEX.RND", "it indexes INVENTOR"},
-          {"IVTOP.RND", "other files refer to it"},
-          {"ARINVNUM.RND", "it holds the series of invoice numbers"},
-          {"ARPROF" + period + ".RND", "other files refer to it"},
-          {"GLBKET" + period + ".RND", "other files refer to it"},
-          {"ARSALE" + year + ".RND", "other files refer to it"},
-          {"INSALE" + year + ".RND", "other files refer to it"}}) {
+    const std::string folder_again = ". Restore the folder from a backup.";
+    const std::string file_alone = "other files refer to it. This file alone from the latest backup will do";
+    for (const auto& [name, why] : {std::pair<std::string, std::string>{"SYSPARAM.RND", file_alone},
+                                    {"ARINDEX.RND", "it indexes ARCUSTS" + folder_again},
+                                    {"GLINDEX.RND", "it indexes GLACCTS" + folder_again},
+                                    {"INDEX.RND", "it indexes INVENTOR" + folder_again},
+                                    {"IVTOP.RND", "other files refer to it" + folder_again},
+                                    {"ARINVNUM.RND", "it holds the series of invoice numbers" + folder_again},
+                                    {"ARPROF" + period + ".RND", "other files refer to it" + folder_again},
+                                    {"GLBKET" + period + ".RND", "other files refer to it" + folder_again},
+                                    {"ARSALE" + year + ".RND", "other files refer to it" + folder_again},
+                                    {"INSALE" + year + ".RND", "other files refer to it" + folder_again}}) {
         ASSERT_TRUE(copy.has(name)) << name;
         const TemporaryFolder books;
         std::filesystem::copy(copy.path(), books.path());
@@ -648,17 +724,64 @@ TEST_F(CopiedCompany, AFileThatOthersRelyOnIsNeverMadeAfreshAndItsLossSaysWhy) {
         const auto before = data_files(books);
 
         TestStation clerk(books.path());
+        EXPECT_THAT([&] { post_in(clerk, books); },
+                    testing::Throws<Fault>(testing::AllOf(
+                        testing::Field(&Fault::code, ErrorCode::file_not_found),
+                        testing::Property(&Fault::what, testing::StartsWith(name + " is missing: " + why)))));
+        EXPECT_EQ(data_files(books), before) << name;
+    }
+}
+
+TEST_F(SampleTest, ALostDocumentFileOfACompanyWithoutDocumentsSaysSo) {
+    work({exit_from_menu});
+    station.files.close_all();
+    std::filesystem::remove(folder.path() / "IVTOP.RND");
+    // The company is founded now: the next start reads the folder as it is.
+    folder.write("company.ini", texts.files.at("company.ini"));
+    texts = suite::read_company_texts(folder.path());
+    EXPECT_THAT(
+        [&] {
+            work({{main_menu, "1"}});
+        },
+        testing::Throws<Fault>(testing::Property(
+            &Fault::what, testing::StartsWith("IVTOP.RND is missing: it keeps the company's documents, "
+                                              "though there are none yet."))));
+    EXPECT_FALSE(folder.has("IVTOP.RND"));
+}
+
+TEST_F(CopiedCompany, ATableThatHeaderEntryReadsIsNeverTakenForAnEmptyOne) {
+    for (const std::string name : {"ARTYPE.RND", "ARSALREP.RND"}) {
+        const TemporaryFolder books;
+        std::filesystem::copy(copy.path(), books.path());
+        books.write(name, "");
+        const auto before = data_files(books);
+
+        TestStation clerk(books.path());
         EXPECT_THAT(
-            [&] { post_in(clerk, books); },
+            [&] {
+                clerk.play({{main_menu, "1"}}, [&] {
+                    suite::run_station(clerk.station,
+                                       suite::prepare_startup(suite::read_company_texts(books.path()), {}),
+                                       programs);
+                });
+            },
             testing::Throws<Fault>(testing::AllOf(
-                testing::Field(&Fault::code, ErrorCode::file_not_found),
-                testing::Property(&Fault::what, testing::StartsWith(name + " is missing: " + why + ".")))));
+                testing::Field(&Fault::code, ErrorCode::damaged_file),
+                testing::Property(
+                    &Fault::what,
+                    testing::StartsWith(name + " is damaged: it is empty, but customers name their")))));
         EXPECT_EQ(data_files(books), before) << name;
     }
 }
 
 TEST_F(CopiedCompany, AFileThatFoundingFilledIsNeverTakenForAnEmptyTable) {
-    for (const std::string name : {"SYSPARAM.RND", "ARINDEX.RND", "GLINDEX.RND", "INDEX.RND"}) {
+    // The day's work has posted into the files of the current period and year, which others now refer to.
+    const std::string period = two_digits(shared.current_period);
+    const std::string year = year_code(shared, fiscal_year_of(shared.current_period));
+    for (const std::string& name :
+         {"SYSPARAM.RND"s, "ARINDEX.RND"s, "GLINDEX.RND"s, "INDEX.RND"s, "ARSALREP.RND"s, "ARINVNUM.RND"s,
+          "ARPROF" + period + ".RND", "GLBKET" + period + ".RND", "ARSALE" + year + ".RND",
+          "INSALE" + year + ".RND"}) {
         const TemporaryFolder books;
         std::filesystem::copy(copy.path(), books.path());
         books.write(name, "");

@@ -99,8 +99,9 @@ TEST_F(StartAndExit, TheSentenceOfAFailureBreaksAtAWord) {
 
     Tmux tmux(station());
     expect_clean_end(tmux, 1);
-    EXPECT_EQ(tmux.row(4), "SYSPARAM.RND is missing: other files refer to it. Restore the folder from a");
-    EXPECT_EQ(tmux.row(5), "backup.");
+    EXPECT_EQ(tmux.row(4), "SYSPARAM.RND is missing: other files refer to it. This file alone from the");
+    EXPECT_EQ(tmux.row(5), "latest backup will do: only founding and the upkeep of the suite write it, and");
+    EXPECT_EQ(tmux.row(6), "restoring the folder throws away every document since.");
 }
 
 TEST_F(StartAndExit, APrinterCommandThatFailsIsNotReadyUntilTheClerkGivesTheJobUp) {

@@ -9,6 +9,7 @@
 #include "platform/files/update.h"
 #include "records/customers/customer_files.h"
 #include "records/items/item_files.h"
+#include "records/orders/documents.h"
 #include "utilities/duty/rebate_rules.h"
 
 namespace torvanek::utilities {
@@ -46,7 +47,7 @@ private:
         const int count = ivtop_.count();
         RecordNumber record = customer.first_order;
         for (int visited = 0; record > 0 && record <= count + 1; ++visited) {
-            if (visited == count) ivtop_.damaged("a chain loops");
+            if (visited == count) ivtop_.damaged(loop_in_documents_of(customer));
             const DocumentHeader document = ivtop_.read(record);
             const bool earns = earns_rebates(document, window_);
             progress_.document(document, earns);
