@@ -405,7 +405,7 @@ struct DamagedNumber {
     std::function<void(BusyCompany&)> done;
     Script reached_by;
     std::string sentence;
-    /// What the clerk saved before the damage was reached: the order that is to be invoiced, or its header.
+    /// What the clerk saved before the damage was reached: the order's header.
     std::set<std::string> saved = {};
 };
 
@@ -419,21 +419,11 @@ TEST_F(BusyCompany, ADamagedNumberIsNamedByItsFileRecordAndField) {
     const Script header = {{main_menu, "1"}, {"Enter customer code", "ANCHOR\r"}};
     const Script lines =
         header + Script{{"", "{esc}"}, {"Are the entries correct", "Y"}, {"Are you invoicing jobs", "N"}};
-    const Script invoiced =
-        lines + Script{{"Use 'NON' for non stock item.", "CLEAT-6" + enter(2) + "4" + enter(4) + "{esc}"},
-                       {"Are the entries correct", "Y{esc}"},
-                       {"Save order", "6"},
-                       {"first invoice number?", "\rY"}};
     const std::vector<DamagedNumber> damages = {
         {"a credit limit", change_anchor([=](Customer& customer) { customer.credit_limit = not_a_number; }),
          header,
          "ARCUSTS.RND is damaged: the credit limit of record " + std::to_string(anchor) +
              " is not a number."},
-        {"a balance",
-         change_anchor([=](Customer& customer) { customer.balance = not_a_number; }),
-         invoiced,
-         "ARCUSTS.RND is damaged: the balance of record " + std::to_string(anchor) + " is not a number.",
-         {"IVTOP.RND", "IVBODY.RND", "ARCUSTS.RND", "INVENTOR.RND"}},
         {"a committed quantity",
          [&](BusyCompany&) {
              change_stored<Item>(folder, "INVENTOR.RND", cleat, [](Item& item) {

@@ -279,7 +279,8 @@ const SerialMistake serial_mistakes[] = {
                               {"Ready ", " "}};
          test.work(test.sale() + test.orders +
                    test.entered("DOCKS", test.line("OUTBOARD-10", "1\r1{esc}{esc}\r\r"), "2") +
-                   test.posted(Posting::batch) + test.orders + test.entered("ANCHOR", next_order, "7") +
+                   test.posted(Posting::batch, "", 1, true) + test.orders +
+                   test.entered("ANCHOR", next_order, "7") +
                    Script{{"Deleted Order.", " "}, {"Enter customer code", "{esc}"}} + slip +
                    test.checked([&] {
                        EXPECT_THAT(test.ports.printed(), testing::HasSubstr("K99-60411"));
