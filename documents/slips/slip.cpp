@@ -24,6 +24,14 @@ std::string extension_text(const DocumentLine& line, int width) {
     return line.extension > 0 ? picture(two_decimals(width), line.extension) : "";
 }
 
+/// A slip lists the numbers that its order's records hold. A posting that marks them invoiced has taken
+/// them from the order, so the reprinted slip of such an invoice lists none.
+GridDocument slip_document(const DocumentHeader& order, bool packing) {
+    GridDocument document = grid_document(order, packing);
+    document.invoice_number = {};
+    return document;
+}
+
 }  // namespace
 
 ColumnHeadings usual_column_headings() {
@@ -114,7 +122,7 @@ void Slip::print_detail(const DocumentLine& line, const DetailTexts& texts, int 
     print_columns(texts);
     sheet.separate_details(rule_width);
     for (const auto& [top, bottom] : slip_grid_lines(
-             job.grids.of(line, grid_document(order, job.request.kind == SlipKind::packing_slip)))) {
+             job.grids.of(line, slip_document(order, job.request.kind == SlipKind::packing_slip)))) {
         sheet.line(description_column(), top);
         sheet.line(description_column(), bottom);
         make_room();

@@ -27,6 +27,27 @@ constexpr double largest_figure = 999999;
 constexpr Limits quantity_limits = {0, largest_figure};
 constexpr Limits price_limits = {-largest_figure, largest_figure};
 constexpr Limits discount_limits = {0, 100};
+
+/// What the document's other lines of the line's item hold. A credit note may have an item on two lines, and
+/// the grid of its numbers holds what both take back.
+struct HeldElsewhere {
+    double ordered = 0;
+    double shipped = 0;
+
+    HeldElsewhere(const std::vector<DocumentLine>& lines, const DocumentLine& line) {
+        if (line.item_code.blank()) return;
+        for (const DocumentLine& other : lines) {
+            if (other.item_code != line.item_code) continue;
+            ordered += other.ordered_qty;
+            shipped += other.shipped_qty;
+        }
+        // The line being entered is among them, as it was before this entry.
+        ordered = FNROUND(ordered - line.ordered_qty, 4);
+        shipped = FNROUND(shipped - line.shipped_qty, 4);
+    }
+
+    double of(Quantity which) const { return which == Quantity::ordered ? ordered : shipped; }
+};
 constexpr Limits cost_limits = {0, largest_figure};
 constexpr Limits commission_limits = {0, 99};
 
@@ -37,7 +58,8 @@ public:
           line_(entry.sold.line),
           item_(entry.sold.item),
           new_item_(entry.new_item),
-          row_(row) {}
+          row_(row),
+          held_elsewhere_(order.lines, entry.sold.line) {}
 
     DocumentLine enter() {
         enter_description();
@@ -84,15 +106,16 @@ private:
         line_.description = edit_text(station_, description_cell, row_, offered).text;
     }
 
-    /// From the item's serial numbers where they give one, else typed. An item with numbers in stock ships
-    /// what its numbers ship and nothing else.
+    /// From the item's serial numbers where they give one, less what other lines of the item take of them;
+    /// else typed. An item with numbers in stock ships what its numbers ship and nothing else.
     double ask_quantity(const GridCell& cell, Quantity which, double offered) {
         for (;;) {
             const bool has_serials = order_.serials && item_ && item_->first_serial > 0;
             const auto from_serials =
                 has_serials ? SPOELN02(station_, *order_.serials, *item_, order_.header(), which)
                             : std::nullopt;
-            double quantity = from_serials.value_or(0);
+            double quantity =
+                from_serials ? FNMAX(FNROUND(*from_serials - held_elsewhere_.of(which), 4), 0) : 0;
             const bool typed = !from_serials || (which == Quantity::ordered && quantity == 0);
             if (typed) quantity = edit_number(station_, cell, row_, offered).value;
             if (!quantity_limits.admit(quantity)) continue;
@@ -230,6 +253,7 @@ private:
     const std::optional<Item> item_;
     const bool new_item_;
     const int row_;
+    const HeldElsewhere held_elsewhere_;
 };
 
 }  // namespace

@@ -133,6 +133,28 @@ TEST_F(SerialEntry, AnItemOnTwoLinesOfACreditNoteIsLoadedOnce) {
     EXPECT_THAT(reserved("BOLT"), ElementsAre("A7  2  1", "B2  1  1"));
 }
 
+TEST_F(SerialEntry, TwoLinesOfACreditNoteTakeBackANumberOnce) {
+    company.add_serial("BOLT", {.serial_number = "A7",
+                                .customer_code = "ACME",
+                                .order_number = "900",
+                                .invoice_number = "5001",
+                                .order_qty = -1,
+                                .invoiced_qty = -1,
+                                .serial_status = SerialStatus::invoiced,
+                                .source_code = "IV"});
+    order = company.credit_note("ACME", {});
+    // A7 comes after B2 in the grid. The second line finds A7 there already: it takes back nothing more, and
+    // its credit is typed.
+    const Script first = {
+        {"", "BOLT\r\r"}, {"Enter quantity ordered.", "\r1\r"}, {"Enter quantity shipped.", "\r\r"}};
+    const Script second = {{"Use 'NON' for non stock item.", "BOLT\r\r"},
+                           {"Enter quantity ordered.", "\r\r"},
+                           {"", "1\r"},
+                           {"Enter quantity shipped.", "\r\r"}};
+    enter_lines(first + Script{{"", "\r\r"}} + second + Script{{"", "\r\r"}} + finish("1"));
+    EXPECT_EQ(company.open_lines("ACME"), (Lines{{"BOLT", 1, 1}, {"BOLT", 1, 0}}));
+}
+
 TEST_F(SerialEntry, AGridHasAColumnForEachSecondKey) {
     set_grid(10, 10);
     std::ofstream(folder.path() / "INSEGRID.RND") << "8,3\r\n5\r\n";

@@ -150,6 +150,40 @@ TEST_F(PickSlips, SerialNumbersFollowTheirLine) {
     EXPECT_EQ(lines.at(28), in_columns({{23, "3"}}));
 }
 
+TEST_F(PickSlips, AReprintedPackingSlipListsWhatItsOrderStillShips) {
+    company.change_header(INVENTOR(station),
+                          [](InventoryControl& control) { control.serial_tracking = "Y"; });
+    const auto invoice = company.invoice("ACME", {{.item = "NUT", .ordered = 3, .shipped = 2}});
+    const DocumentHeader posted = company.document(invoice);
+    company.add_serial("NUT", {.serial_number = "L7"});
+    company.add_serial("NUT", {.serial_number = "L8"});
+    const auto sold = [&](const char* number, float shipped) {
+        return company.add_serial("NUT", {.serial_number = number,
+                                          .customer_code = "ACME",
+                                          .order_number = posted.order_number,
+                                          .order_qty = -2,
+                                          .invoiced_qty = -shipped,
+                                          .serial_status = SerialStatus::on_order,
+                                          .source_code = "IV"});
+    };
+    const RecordNumber l7 = sold("L7", 2);
+    sold("L8", 0);
+
+    // Posted in a batch, the records stay as they were on the order: the slip lists what shipped.
+    std::string printed = print(invoice, "A\r");
+    EXPECT_THAT(printed, HasSubstr("L7"));
+    EXPECT_THAT(printed, Not(HasSubstr("L8")));
+
+    // A posting that marks them invoiced takes them from the order, and its reprinted slip lists none.
+    const INSERIAL inserial(station);
+    SerialRecord invoiced = inserial.read(l7);
+    invoiced.invoice_number = posted.invoice_number;
+    invoiced.serial_status = SerialStatus::invoiced;
+    company.updating({inserial}, [&] { inserial.write(l7, invoiced); });
+    printed = print(invoice, "A\r");
+    EXPECT_THAT(printed, Not(HasSubstr("L7")));
+}
+
 TEST_F(PickSlips, NoLayoutMakesEitherFormLoop) {
     const auto order = company.order("ACME", {{.item = "NUT", .ordered = 1}, {.item = "BOLT", .ordered = 1}});
     for (const int number : {0, 1, -9, 250}) {
