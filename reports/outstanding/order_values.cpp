@@ -31,7 +31,10 @@ double discount_factor(const DocumentHeader& order, const DocumentLines& lines) 
     for (const auto& [record, line] : lines) {
         if (!line.is_comment()) subtotal += ordered_value(line, 1);
     }
-    return subtotal != 0 ? 1 - order.discount_amount / subtotal : 1;
+    if (subtotal == 0) return 1;
+    // As on the slip, an amount takes off no more than the goods, and one below 0 adds nothing to them.
+    const double amount = subtotal > 0 ? std::clamp<double>(order.discount_amount, 0, subtotal) : 0;
+    return 1 - amount / subtotal;
 }
 
 bool discount_needs_lines(const DocumentHeader& order) {

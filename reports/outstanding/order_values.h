@@ -9,7 +9,7 @@
 namespace torvanek::reports {
 
 /// What the overall discount leaves of an amount: 0.9 for 10%. A discount given as an amount is a share of
-/// what all that the order's `lines` order is worth.
+/// what all that the order's `lines` order is worth, and takes at most all of it.
 double discount_factor(const DocumentHeader& order, const DocumentLines& lines);
 
 /// Whether `discount_factor` looks at the lines at all: only for a discount given as an amount.

@@ -243,6 +243,11 @@ TEST(OrderValues, FollowFactorsDiscountsAndMultipliers) {
     for (const auto& [line, value] : cases) EXPECT_DOUBLE_EQ(ordered_value(line, half), value);
     EXPECT_EQ(discount_factor(open_order, {{1, {.item_code = "BOLT", .ordered_qty = 8, .unit_price = 10}}}),
               0.5);
+    // An amount beyond what is ordered takes all of it off and no more, as on the slip; one below 0 adds
+    // nothing.
+    const DocumentLines ordered = {{1, bolts}};
+    EXPECT_EQ(discount_factor({.discount_amount = 4100}, ordered), 0);
+    EXPECT_EQ(discount_factor({.discount_amount = -50}, ordered), 1);
     EXPECT_EQ(quantity_text(123.4567F), "123.45");
     EXPECT_EQ(quantity_text(1234567.0F), "1234567");
 }
