@@ -764,6 +764,26 @@ TEST_F(CopiedCompany, ATableThatHeaderEntryReadsIsNeverTakenForAnEmptyOne) {
     }
 }
 
+TEST_F(CopiedCompany, HeaderEntryWithoutTheItemsStopsBeforeAHeaderIsTyped) {
+    std::filesystem::remove(copy.path() / "INVENTOR.RND");
+    const auto before = data_files(copy);
+
+    TestStation clerk(copy.path());
+    EXPECT_THAT(
+        [&] {
+            clerk.play({{main_menu, "1"}}, [&] {
+                suite::run_station(clerk.station,
+                                   suite::prepare_startup(suite::read_company_texts(copy.path()), {}),
+                                   programs);
+            });
+        },
+        testing::Throws<Fault>(testing::AllOf(
+            testing::Field(&Fault::code, ErrorCode::file_not_found),
+            testing::Property(&Fault::what,
+                              testing::StartsWith("INVENTOR.RND is missing: other files refer to it.")))));
+    EXPECT_EQ(data_files(copy), before);
+}
+
 TEST_F(CopiedCompany, AFileThatFoundingFilledIsNeverTakenForAnEmptyTable) {
     // The day's work has posted into the files of the current period and year, which others now refer to.
     const std::string period = two_digits(shared.current_period);
