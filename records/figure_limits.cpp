@@ -86,4 +86,23 @@ void check_figures(const ARCUSTS& arcusts, const Numbered<Customer>& numbered, C
     FigureCheck(arcusts, record, caller)("balance", customer.balance, running_total_limits);
 }
 
+void check_figures(const ARSALE& arsale, const Numbered<CustomerSales>& numbered, int element,
+                   Caller caller) {
+    const auto& [record, sales] = numbered;
+    const FigureCheck check(arsale, record, caller);
+    const std::string period = element == 0 ? "the prior year" : "month " + std::to_string(element);
+    const auto& [sales_amount, cost_amount] = sales.period_totals.at(element);
+    check("sales of " + period, sales_amount, running_total_limits);
+    check("cost of " + period, cost_amount, running_total_limits);
+}
+
+void check_figures(const INSALE& insale, const Numbered<ItemSales>& numbered, int month, Caller caller) {
+    const auto& [record, sales] = numbered;
+    const FigureCheck check(insale, record, caller);
+    const std::string period = " of month " + std::to_string(month);
+    check("quantity" + period, sales.quantity_month(month), running_total_limits);
+    check("sales" + period, sales.sales_month(month), running_total_limits);
+    check("cost" + period, sales.cost_month(month), running_total_limits);
+}
+
 }  // namespace torvanek
