@@ -5,11 +5,11 @@
 namespace torvanek {
 namespace {
 
-/// Checks the figures of one record.
+/// Checks the figures of one record, or of one period of it.
 class FigureCheck {
 public:
-    FigureCheck(const RecordFile& file, RecordNumber record, Caller caller)
-        : file_(file), record_(record), caller_(caller) {}
+    FigureCheck(const RecordFile& file, RecordNumber record, Caller caller, std::string_view period = {})
+        : file_(file), record_(record), caller_(caller), period_(period) {}
 
     template <class Value>
     void operator()(std::string_view field, const Stored<Value>& stored, FigureLimits limits) const {
@@ -24,14 +24,16 @@ public:
 
 private:
     [[noreturn]] void refuse(std::string_view field, std::string_view what) const {
-        file_.damaged(
-            "the " + std::string(field) + " of record " + std::to_string(record_) + " " + std::string(what),
-            caller_);
+        const std::string of_period = period_.empty() ? "" : " of " + std::string(period_);
+        file_.damaged("the " + std::string(field) + of_period + " of record " + std::to_string(record_) +
+                          " " + std::string(what),
+                      caller_);
     }
 
     const RecordFile& file_;
     RecordNumber record_;
     Caller caller_;
+    std::string_view period_;
 };
 
 }  // namespace
@@ -89,20 +91,21 @@ void check_figures(const ARCUSTS& arcusts, const Numbered<Customer>& numbered, C
 void check_figures(const ARSALE& arsale, const Numbered<CustomerSales>& numbered, int element,
                    Caller caller) {
     const auto& [record, sales] = numbered;
-    const FigureCheck check(arsale, record, caller);
+    // A figure's whole name is put together only when it is damaged: posting reads many of these.
     const std::string period = element == 0 ? "the prior year" : "month " + std::to_string(element);
+    const FigureCheck check(arsale, record, caller, period);
     const auto& [sales_amount, cost_amount] = sales.period_totals.at(element);
-    check("sales of " + period, sales_amount, running_total_limits);
-    check("cost of " + period, cost_amount, running_total_limits);
+    check("sales", sales_amount, running_total_limits);
+    check("cost", cost_amount, running_total_limits);
 }
 
 void check_figures(const INSALE& insale, const Numbered<ItemSales>& numbered, int month, Caller caller) {
     const auto& [record, sales] = numbered;
-    const FigureCheck check(insale, record, caller);
-    const std::string period = " of month " + std::to_string(month);
-    check("quantity" + period, sales.quantity_month(month), running_total_limits);
-    check("sales" + period, sales.sales_month(month), running_total_limits);
-    check("cost" + period, sales.cost_month(month), running_total_limits);
+    const std::string period = "month " + std::to_string(month);
+    const FigureCheck check(insale, record, caller, period);
+    check("quantity", sales.quantity_month(month), running_total_limits);
+    check("sales", sales.sales_month(month), running_total_limits);
+    check("cost", sales.cost_month(month), running_total_limits);
 }
 
 }  // namespace torvanek
