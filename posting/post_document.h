@@ -27,8 +27,8 @@ enum class Outcome {
 };
 
 /// Damage found in the records of one document, its header and its lines, or in a record that it alone of the
-/// documents needs: its ship-to, its bill-to and the items of its lines. A batch passes the document over:
-/// nothing of it is written, and the rest of the company is as sound as it was.
+/// documents needs: its ship-to, its bill-to and the items of its lines, and their sales of the year. A batch
+/// passes the document over: nothing of it is written, and the rest of the company is as sound as it was.
 struct DamagedDocument : Fault {
     DamagedDocument(const Fault& fault, const DocumentHeader& header, const RecordFile& file);
 

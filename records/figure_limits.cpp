@@ -8,11 +8,11 @@
 namespace torvanek {
 namespace {
 
-/// Checks the figures of one record.
+/// Checks the figures of one record, or of one period of it.
 class FigureCheck {
 public:
-    FigureCheck(const RecordFile& file, RecordNumber record, Caller caller)
-        : file_(file), record_(record), caller_(caller) {}
+    FigureCheck(const RecordFile& file, RecordNumber record, Caller caller, std::string_view period = {})
+        : file_(file), record_(record), caller_(caller), period_(period) {}
 
     template <class Value>
     void operator()(std::string_view field, const Stored<Value>& stored, FigureLimits limits,
@@ -31,14 +31,16 @@ public:
 
 private:
     [[noreturn]] void refuse(std::string_view field, std::string_view what) const {
-        file_.damaged(
-            "the " + std::string(field) + " of record " + std::to_string(record_) + " " + std::string(what),
-            caller_);
+        const std::string of_period = period_.empty() ? "" : " of " + std::string(period_);
+        file_.damaged("the " + std::string(field) + of_period + " of record " + std::to_string(record_) +
+                          " " + std::string(what),
+                      caller_);
     }
 
     const RecordFile& file_;
     RecordNumber record_;
     Caller caller_;
+    std::string_view period_;
 };
 
 }  // namespace
@@ -109,6 +111,26 @@ void check_figures(const INVENTOR& inventor, const Numbered<Item>& numbered, Cal
 void check_figures(const ARCUSTS& arcusts, const Numbered<Customer>& numbered, Caller caller) {
     const auto& [record, customer] = numbered;
     FigureCheck(arcusts, record, caller)("balance", customer.balance, running_total_limits);
+}
+
+void check_figures(const ARSALE& arsale, const Numbered<CustomerSales>& numbered, int element,
+                   Caller caller) {
+    const auto& [record, sales] = numbered;
+    // A figure's whole name is put together only when it is damaged: posting reads many of these.
+    const std::string period = element == 0 ? "the prior year" : "month " + std::to_string(element);
+    const FigureCheck check(arsale, record, caller, period);
+    const auto& [sales_amount, cost_amount] = sales.period_totals.at(element);
+    check("sales", sales_amount, running_total_limits);
+    check("cost", cost_amount, running_total_limits);
+}
+
+void check_figures(const INSALE& insale, const Numbered<ItemSales>& numbered, int month, Caller caller) {
+    const auto& [record, sales] = numbered;
+    const std::string period = "month " + std::to_string(month);
+    const FigureCheck check(insale, record, caller, period);
+    check("quantity", sales.quantity_month(month), running_total_limits);
+    check("sales", sales.sales_month(month), running_total_limits);
+    check("cost", sales.cost_month(month), running_total_limits);
 }
 
 }  // namespace torvanek

@@ -6,6 +6,8 @@
 #include "records/customers/customer.h"
 #include "records/items/item.h"
 #include "records/orders/documents.h"
+#include "records/statistics/customer_sales.h"
+#include "records/statistics/item_sales.h"
 
 namespace torvanek {
 
@@ -58,6 +60,12 @@ void check_figures(const IVBODY& ivbody, const Numbered<DocumentLine>& line,
                    Caller caller = Caller::current());
 void check_figures(const INVENTOR& inventor, const Numbered<Item>& item, Caller caller = Caller::current());
 void check_figures(const ARCUSTS& arcusts, const Numbered<Customer>& customer,
+                   Caller caller = Caller::current());
+/// The sales statistics that a posting adds to: one element of a customer's year, the prior year as 0 and the
+/// months from 1, and one month of an item's year. The other periods are left as they are.
+void check_figures(const ARSALE& arsale, const Numbered<CustomerSales>& sales, int element,
+                   Caller caller = Caller::current());
+void check_figures(const INSALE& insale, const Numbered<ItemSales>& sales, int month,
                    Caller caller = Caller::current());
 /// Error 63 for a document whose overall discount amount is beyond `discount_amount_limits` of `subtotal`,
 /// what its lines come to.

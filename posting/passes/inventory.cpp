@@ -1,5 +1,7 @@
 #include "posting/calculation/stock.h"
 #include "posting/passes/passes.h"
+#include "posting/post_document.h"
+#include "records/figure_limits.h"
 
 namespace torvanek::posting {
 namespace {
@@ -59,7 +61,12 @@ RecordNumber post_item_sales(const Posting& posting, const DocumentLine& line, I
     Integer& record = item.sales_record_year.at(books.year() - 1);
     if (record < 1) record = books.insale.append({.item_code = item.item_code, .location = item.location});
 
-    ItemSales statistics = books.insale.read(record);
+    // Like the item's own record, its year passes over only the documents that sell it.
+    ItemSales statistics = reading_document(sale.header, books.insale, [&] {
+        const ItemSales stored = books.insale.read(record);
+        check_figures(books.insale, {record, stored}, books.month());
+        return stored;
+    });
     const auto add = [&](MonthlyFigures& figures, double amount) {
         figures(books.month()) = cents(figures(books.month()) + sale.with_sign(amount));
     };

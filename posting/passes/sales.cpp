@@ -1,4 +1,6 @@
 #include "posting/passes/passes.h"
+#include "posting/post_document.h"
+#include "records/figure_limits.h"
 
 namespace torvanek::posting {
 namespace {
@@ -14,7 +16,12 @@ void add_sales(const Posting& posting, const ARSALE& arsale, int year, int eleme
         arcusts.write(posting.customer_record, customer);
     }
 
-    CustomerSales sales = arsale.read(link);
+    // The customer's year is the document's alone among the batch, so damage in it passes only this one over.
+    CustomerSales sales = reading_document(posting.sale.header, arsale, [&] {
+        const CustomerSales stored = arsale.read(link);
+        check_figures(arsale, {link, stored}, element);
+        return stored;
+    });
     sales.customer_code = customer.customer_code;
     sales.bill_to_code = customer.bill_to_code;
     const Figures& figures = posting.figures;

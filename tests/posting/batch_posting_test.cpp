@@ -1,10 +1,12 @@
 #include <array>
 #include <bit>
+#include <map>
 
 #include "posting/post_document.h"
 #include "records/receivables/invoice_series.h"
 #include "records/statistics/customer_sales.h"
 #include "records/statistics/inventory_transaction.h"
+#include "records/statistics/item_sales.h"
 #include "tests/posting/posting_test.h"
 
 namespace torvanek::posting {
@@ -359,7 +361,7 @@ struct NeededDamage {
     std::string name;
     std::string file;
     std::size_t record_length = 0;
-    std::function<RecordNumber(const Company&)> record;
+    std::function<RecordNumber(Company&)> record;
     /// Puts a number that is not one into the field, or a sound one back.
     std::function<void(Company&, RecordNumber, bool damaged)> done;
 };
@@ -403,31 +405,67 @@ TEST_P(DamageOneDocumentNeeds, PassesOverThatDocumentAndPostsTheOthers) {
     expect_sound_books(company);
 }
 
+std::string case_name(const testing::TestParamInfo<NeededDamage>& info) {
+    const std::map<std::string, std::string> names = {{"INVENTOR", "AnItemOfItsLines"},
+                                                      {"ARCUSTS", "ItsCustomer"},
+                                                      {"ARSALE96", "ItsCustomersSalesOfTheYear"},
+                                                      {"INSALE96", "TheSalesOfTheYearOfAnItemOfItsLines"}};
+    return names.at(info.param.file);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Damages, DamageOneDocumentNeeds,
-    testing::Values(NeededDamage{"committed quantity", "INVENTOR", sizeof(Item),
-                                 [](const Company& company) { return company.item_record("NUT"); },
-                                 [](Company& company, RecordNumber record, bool damaged) {
-                                     damage(company, INVENTOR(company.station()), record,
-                                            std::function<void(Item&)>([&](Item& item) {
-                                                item.committed_qty =
-                                                    damaged
-                                                        ? std::bit_cast<Single>(std::array<unsigned char, 4>{
-                                                              0xFF, 0xFF, 0xFF, 0xFF})
-                                                        : Single(4);
-                                            }));
-                                 }},
-                    NeededDamage{"balance", "ARCUSTS", sizeof(Customer),
-                                 [](const Company& company) { return company.customer_record("BAKER"); },
-                                 [](Company& company, RecordNumber record, bool damaged) {
-                                     damage(company, ARCUSTS(company.station()), record,
-                                            std::function<void(Customer&)>([&](Customer& customer) {
-                                                customer.balance = damaged ? not_a_number() : Double(0);
-                                            }));
-                                 }}),
-    [](const testing::TestParamInfo<NeededDamage>& info) {
-        return info.param.file == "INVENTOR" ? "AnItemOfItsLines" : "ItsCustomer";
-    });
+    testing::Values(
+        NeededDamage{"committed quantity", "INVENTOR", sizeof(Item),
+                     [](const Company& company) { return company.item_record("NUT"); },
+                     [](Company& company, RecordNumber record, bool damaged) {
+                         damage(company, INVENTOR(company.station()), record,
+                                std::function<void(Item&)>([&](Item& item) {
+                                    item.committed_qty =
+                                        damaged ? std::bit_cast<Single>(
+                                                      std::array<unsigned char, 4>{0xFF, 0xFF, 0xFF, 0xFF})
+                                                : Single(4);
+                                }));
+                     }},
+        NeededDamage{"balance", "ARCUSTS", sizeof(Customer),
+                     [](const Company& company) { return company.customer_record("BAKER"); },
+                     [](Company& company, RecordNumber record, bool damaged) {
+                         damage(company, ARCUSTS(company.station()), record,
+                                std::function<void(Customer&)>([&](Customer& customer) {
+                                    customer.balance = damaged ? not_a_number() : Double(0);
+                                }));
+                     }},
+        NeededDamage{"sales of month 3", "ARSALE96", sizeof(CustomerSales),
+                     [](Company& company) {
+                         const RecordNumber record =
+                             company.add(ARSALE(company.station(), "96"),
+                                         {.customer_code = "BAKER",
+                                          .bill_to_code = company.customer("BAKER").bill_to_code});
+                         company.change_customer(
+                             "BAKER", [&](Customer& customer) { customer.sales_history_year[0] = record; });
+                         return record;
+                     },
+                     [](Company& company, RecordNumber record, bool damaged) {
+                         damage(company, ARSALE(company.station(), "96"), record,
+                                std::function<void(CustomerSales&)>([&](CustomerSales& sales) {
+                                    sales.month(3).sales_amount = damaged ? not_a_number() : Double(0);
+                                }));
+                     }},
+        NeededDamage{"cost of month 3", "INSALE96", sizeof(ItemSales),
+                     [](Company& company) {
+                         const RecordNumber record =
+                             company.add(INSALE(company.station(), "96"),
+                                         {.item_code = "NUT", .location = company.item("NUT").location});
+                         company.change_item("NUT", [&](Item& item) { item.sales_record_year[0] = record; });
+                         return record;
+                     },
+                     [](Company& company, RecordNumber record, bool damaged) {
+                         damage(company, INSALE(company.station(), "96"), record,
+                                std::function<void(ItemSales&)>([&](ItemSales& sales) {
+                                    sales.cost_month(3) = damaged ? not_a_number() : Double(0);
+                                }));
+                     }}),
+    case_name);
 
 TEST_F(BatchPosting, DamageThatEveryDocumentSharesEndsTheRun) {
     company.order("ACME", ten_bolts);
