@@ -39,6 +39,15 @@ JobFile::JobFile(JobFile&& other) noexcept
       length_(other.length_),
       flush_error_(other.flush_error_) {}
 
+JobFile& JobFile::operator=(JobFile&& other) noexcept {
+    if (this == &other) return *this;
+    if (descriptor_ >= 0) close(descriptor_);
+    descriptor_ = std::exchange(other.descriptor_, -1);
+    length_ = other.length_;
+    flush_error_ = other.flush_error_;
+    return *this;
+}
+
 void share_as(const std::filesystem::path& folder, const JobFile& made) noexcept {
     try {
         share_as(JobFile(folder.empty() ? "." : folder, O_PATH | O_DIRECTORY), made);

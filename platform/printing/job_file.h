@@ -38,7 +38,7 @@ public:
 
     JobFile(const JobFile&) = delete;
     JobFile& operator=(const JobFile&) = delete;
-    JobFile& operator=(JobFile&&) = delete;
+    JobFile& operator=(JobFile&& other) noexcept;
 
     /// Can be repeated after a failure without doubling anything.
     void append(std::string_view bytes);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <system_error>
 #include <tuple>
 
@@ -52,11 +53,53 @@ bool is_open_at_a_station(int folder, const fs::path& file, int flags = 0) {
     return locked;
 }
 
+/// As many links as one name may lead through.
+constexpr int max_links = 40;
+
+/// Whether a station follows `link`, found in the open `folder`: one that the user or the folder's owner
+/// made, or one in a folder that nobody else can write. Another clerk of a shared folder could otherwise lead
+/// the report, and a "delete it", into any folder of the user's.
+bool may_follow(int folder, const struct stat& link) {
+    struct stat holder = {};
+    if (fstat(folder, &holder) != 0) return false;
+    return link.st_uid == geteuid() || link.st_uid == holder.st_uid ||
+           (holder.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+/// Steps from the open folder `at` along `steps` a folder at a time, following only the links that
+/// `may_follow` allows, and no more of them than a path may hold.
+JobFile stepped(JobFile at, const fs::path& steps, int& links) {
+    if (steps.has_root_directory()) at = JobFile("/", O_PATH | O_DIRECTORY);
+    for (const fs::path& step : steps.relative_path()) {
+        if (step.empty() || step == ".") continue;
+        struct stat status = {};
+        if (fstatat(at.descriptor(), step.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISLNK(status.st_mode)) {
+            if (++links > max_links || !may_follow(at.descriptor(), status)) {
+                throw std::system_error(ELOOP, std::generic_category());
+            }
+            std::array<char, PATH_MAX> target = {};
+            const ssize_t length = readlinkat(at.descriptor(), step.c_str(), target.data(), target.size());
+            check_call(length);
+            at = stepped(std::move(at), std::string(target.data(), length), links);
+        } else {
+            at = JobFile(at, step, O_PATH | O_DIRECTORY | O_NOFOLLOW);
+        }
+    }
+    return at;
+}
+
+/// The folder that holds `file`, opened once.
+JobFile opened_folder(const fs::path& file) {
+    int links = 0;
+    return stepped(JobFile(file.is_absolute() ? "/" : ".", O_PATH | O_DIRECTORY), file.parent_path(), links);
+}
+
 /// A new file in place of what the name leads to. The folder is opened once, so that the file is made, and
 /// shared, in the folder where the name was looked at. A name is never followed: a link and a second name of
 /// another file are replaced, and the files behind them stay as they are. A device takes the report as it is.
 JobFile made_anew(const fs::path& file, const std::string& name, Caller caller) {
-    const JobFile folder(file.parent_path().empty() ? "." : file.parent_path(), O_PATH | O_DIRECTORY);
+    const JobFile folder = opened_folder(file);
     const fs::path own_name = file.filename();
     struct stat status = {};
     if (fstatat(folder.descriptor(), own_name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {

@@ -153,6 +153,13 @@ TEST_F(Printing, AReportFileTakesThePlaceOfALinkOrASecondNameAndLeavesWhatItLedT
     struct stat status = {};
     ASSERT_EQ(stat((elsewhere.path() / "duty.txt").c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 077, 0u);
+    // A folder that another clerk linked elsewhere leads no report there.
+    if (as_clerks) {
+        fs::create_directory_symlink(elsewhere.path(), folder.path() / "theirs");
+        Clerks::give(folder.path() / "theirs", Clerks::b);
+        EXPECT_THROW(printer.use_file(folder.path() / "theirs" / "planted.txt"), Fault);
+        EXPECT_FALSE(elsewhere.has("planted.txt"));
+    }
 
     // A report that a station is writing is never replaced.
     printer.use_file(folder.path() / "monthly.txt");
