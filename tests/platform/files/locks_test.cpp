@@ -168,6 +168,9 @@ TEST_F(Locks, AFileIsReplacedOnlyWhileNoOtherStationHasItOpen) {
     other.add("A.RND", "more");
     EXPECT_EQ(station.texts("A.RND"), "new more");
     EXPECT_EQ(file.count(), 2);
+    // The name leads to what the station has open, so it goes on saving there.
+    station.add("A.RND", "mine");
+    EXPECT_EQ(other.texts("A.RND"), "new more mine");
     EXPECT_FALSE(can_lock(other, {sole_use(other.open("A.RND"))}));
     EXPECT_EQ(status(folder.path() / "A.RND").permissions(), mode);
 }
