@@ -16,8 +16,10 @@ struct ChainHead {
 
 }  // namespace
 
+// Special pricing keeps a type's link to its pricing table here, so one file from a backup would lose the
+// tables saved since: the folder is restored whole.
 ARTYPE::ARTYPE(Station& station, Caller caller)
-    : CountedFile(open_data_file(station, "ARTYPE", sizeof(CustomerType), table_of_the_suite, caller)) {
+    : CountedFile(open_data_file(station, "ARTYPE", sizeof(CustomerType), other_files_refer_to_it, caller)) {
     check_not_emptied(
         *this, "customers name their types",
         [&] {
