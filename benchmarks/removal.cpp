@@ -46,7 +46,9 @@ struct FullOrderFiles : WithFolder, TestStation {
         RealStation clerk(folder.path());
         clerk.station.shared = shared;
         clerk.station.shared.run_mode = "1";
-        return timed([&] { clerk.run("OEMN", OEMN, {{"printed up to", "\rY"}}); });
+        return timed([&] {
+            clerk.run("OEMN", OEMN, {{"printed up to", "\r"}, {"Are you sure you want to continue", "Y"}});
+        });
     }
 
     /// Reads every document and every line, and does nothing with them.

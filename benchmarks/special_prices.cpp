@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
         measurements.at_most_times(name, 8, "floor");
         measurements.at_most_megabytes(name, 32);
     };
-    add("adjustment", "OEAJ", OEAJ, {{"Specify bill to code", enter(7) + "P1\r2Y"}});
+    add("adjustment", "OEAJ", OEAJ,
+        {{"Specify bill to code", enter(7) + "P1\r2Y"}, {"prices were changed.", " "}});
     add("quoted prices by item", "OEQR", OEQR, printing(enter(4) + "I"));
     add("quoted prices by bill to", "OEQR", OEQR, printing(enter(4) + "B"));
     add("item prices by bin", "OEKR", OEKR, printing(enter(2) + "B"));
