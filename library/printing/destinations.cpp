@@ -106,10 +106,14 @@ bool may_take_report(Station& station, const std::filesystem::path& file, const 
     return false;
 }
 
-/// A link is asked about whatever it leads to, since a new report takes the place of the link.
+/// A link, a pipe and a socket are asked about whatever they lead to, since a new report takes their place.
 bool holds_something(const std::filesystem::path& file) {
     std::error_code error;
-    if (std::filesystem::is_symlink(file, error)) return true;
+    const std::filesystem::file_type type = std::filesystem::symlink_status(file, error).type();
+    if (type == std::filesystem::file_type::symlink || type == std::filesystem::file_type::fifo ||
+        type == std::filesystem::file_type::socket) {
+        return true;
+    }
     const auto size = std::filesystem::file_size(file, error);
     return !error && size > 0;
 }

@@ -97,13 +97,15 @@ JobFile opened_folder(const fs::path& file) {
 
 /// A new file in place of what the name leads to. The folder is opened once, so that the file is made, and
 /// shared, in the folder where the name was looked at. A name is never followed: a link and a second name of
-/// another file are replaced, and the files behind them stay as they are. A device takes the report as it is.
+/// another file are replaced, and the files behind them stay as they are. A device takes the report as it is;
+/// a pipe or a socket is replaced, since whoever made it would get the report, and a report cannot be
+/// written to one.
 JobFile made_anew(const fs::path& file, const std::string& name, Caller caller) {
     const JobFile folder = opened_folder(file);
     const fs::path own_name = file.filename();
     struct stat status = {};
     if (fstatat(folder.descriptor(), own_name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
-        if (!S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode)) {
+        if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode) || S_ISDIR(status.st_mode)) {
             return {folder, own_name, O_WRONLY | O_NOFOLLOW};
         }
         if (S_ISREG(status.st_mode) && is_open_at_a_station(folder.descriptor(), own_name, O_NOFOLLOW)) {

@@ -128,7 +128,9 @@ TEST_F(Printing, AReportFileTakesThePlaceOfALinkOrASecondNameAndLeavesWhatItLedT
     fs::create_symlink(elsewhere.path() / "secret", folder.path() / "secret.txt");
     fs::create_hard_link(folder.path() / "tables/ARCUSTS.csv", folder.path() / "customers.txt");
     fs::create_directory_symlink(elsewhere.path(), folder.path() / "out");
-    for (const char* name : {"monthly.txt", "secret.txt", "customers.txt"}) {
+    // Whoever made a pipe would get the report, and a report cannot be written to one.
+    ASSERT_EQ(mkfifo((folder.path() / "pipe.txt").c_str(), 0644), 0);
+    for (const char* name : {"monthly.txt", "secret.txt", "customers.txt", "pipe.txt"}) {
         if (as_clerks) Clerks::give(folder.path() / name, Clerks::b);
         printer.use_file(folder.path() / name);
         printer.line("Report");

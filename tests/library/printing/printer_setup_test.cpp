@@ -264,18 +264,21 @@ TEST_F(DutyRebatesSetup, AsksForANameUntilAReportFileIsOpen) {
     EXPECT_TRUE(ports.jobs.empty());
 }
 
-TEST_F(DutyRebatesSetup, ALinkIsAskedAboutAndReplacedWhileWhatItLedToStays) {
+TEST_F(DutyRebatesSetup, ALinkOrAPipeIsAskedAboutAndReplacedWhileWhatItLedToStays) {
     namespace fs = std::filesystem;
     const TemporaryFolder elsewhere;
     elsewhere.write("secret", "Secret");
     fs::create_symlink(elsewhere.path() / "created.txt", folder.path() / "monthly.txt");
     fs::create_symlink(elsewhere.path() / "secret", folder.path() / "secret.txt");
+    ASSERT_EQ(mkfifo((folder.path() / "pipe.txt").c_str(), 0600), 0);
     ready(choose("oy") + Script{{"File name", "monthly.txt\r"},
-                                {"File 'monthly.txt' exists, delete it", "n\tsecret.txt\r"},
+                                {"File 'monthly.txt' exists, delete it", "n\tpipe.txt\r"},
+                                {"File 'pipe.txt' exists, delete it", "n\tsecret.txt\r"},
                                 {"File 'secret.txt' exists, delete it", "y"},
                                 {"Reset to", " "}});
     print_a_page();
     EXPECT_TRUE(fs::is_symlink(folder.path() / "monthly.txt"));
+    EXPECT_TRUE(fs::is_fifo(folder.path() / "pipe.txt"));
     EXPECT_FALSE(elsewhere.has("created.txt"));
     EXPECT_FALSE(fs::is_symlink(folder.path() / "secret.txt"));
     EXPECT_EQ(folder.read("secret.txt"), "Report\r\n\x1A\r\n");
