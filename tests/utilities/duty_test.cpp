@@ -69,7 +69,7 @@ TEST_F(DutyRebates, CreationCollectsDutiableLinesByCustomerWithTheirSerialNumber
     company.order("ACME", {{.item = "SAW", .ordered = 1}},
                   [](auto& header) { header.ship_via = without_duty; });
 
-    act("1", {{"between the dates", "\t960320\t960319"},
+    act("1", {{"between the dates", "\t960320\r\t960319"},
               {"Must be later or same as starting date.", " \t960401"},
               {"Are you sure", "Y"}});
     EXPECT_THAT(rebates(),

@@ -37,17 +37,19 @@ void explain_creation(Station& station, const TextRange& window) {
                           }});
 }
 
-/// Esc does not end it: the way out is the question that follows the dates.
-std::string ask_date(Station& station, Position at, const std::string& offered) {
+/// Esc does not end it: the way out is the question that follows the dates. The start waits for its Enter,
+/// which would otherwise take the end date as offered.
+std::string ask_date(Station& station, Position at, const std::string& offered, bool start = false) {
+    const DateField field = {.at = at, .mode = DateMode::fiscal, .exit_keys = true, .waits_for_enter = start};
     Entry date{offered};
     do {
-        date = SPDATE(station, {.at = at, .mode = DateMode::fiscal, .exit_keys = true}, date.text);
+        date = SPDATE(station, field, date.text);
     } while (date.key == key_escape);
     return date.text;
 }
 
 void ask_dates(Station& station, TextRange& dates) {
-    dates.first = ask_date(station, start_at, offered_start(station.shared, dates));
+    dates.first = ask_date(station, start_at, offered_start(station.shared, dates), true);
     std::string last =
         ask_date(station, end_at, dates.last.empty() ? last_of_month(dates.first) : dates.last);
     while (last < dates.first) {
