@@ -81,7 +81,10 @@ CreationProgress show_progress_lines(Screen& screen) {
 void offer_creation(Station& station, TextRange& dates, int& period_shown) {
     explain_creation(station, period_window(station.shared, period_shown));
     ask_dates(station, dates);
-    if (!SPYESNO(station, "Are you sure you want to continue", {.clear_after = false})) return;
+    // A yes writes over the data base of each month between the dates.
+    if (!SPYESNO(station, "Are you sure you want to continue",
+                 {.clear_after = false, .cannot_be_undone = true}))
+        return;
 
     const CreationProgress progress = show_progress_lines(station.screen);
     const int last = fiscal_period(station.shared, dates.last);
