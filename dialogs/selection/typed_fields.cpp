@@ -40,10 +40,12 @@ std::string usual_last_date(LastDate rule, const std::string& first, const SHARE
     return rule == LastDate::end_of_first_month ? last_of_month(first) : first;
 }
 
-auto date_entry(SelectionScreen& screen, const DateRangeQuestion& question, const Wording& wording) {
-    return [&](std::string_view offered) {
+/// The first date of the range waits for its Enter, which would otherwise take the last date as offered.
+auto date_entry(SelectionScreen& screen, const DateRangeQuestion& question, const Wording& wording,
+                bool first) {
+    return [&, first](std::string_view offered) {
         const Position at = screen.prompt(wording.line, wording.help);
-        return SPDATE(screen.station(), {at, question.mode, question.exit_keys}, offered);
+        return SPDATE(screen.station(), {at, question.mode, question.exit_keys, first}, offered);
     };
 }
 
@@ -89,7 +91,7 @@ FieldPair date_range_fields(SelectionScreen& screen, const DateRangeQuestion& qu
 
     const auto first = [&screen, &shared, question, &range, last_given](Key) {
         return ask_until_accepted(
-            range.first, date_entry(screen, question, question.first), [&](std::string_view date) {
+            range.first, date_entry(screen, question, question.first, true), [&](std::string_view date) {
                 const bool follows =
                     question.last_date == LastDate::every_new_first_date ? date != range.first : !*last_given;
                 range.first = date;
@@ -99,7 +101,7 @@ FieldPair date_range_fields(SelectionScreen& screen, const DateRangeQuestion& qu
             });
     };
     const auto last = [&screen, question, &range, last_given](Key) {
-        return ask_until_accepted(range.last, date_entry(screen, question, question.last),
+        return ask_until_accepted(range.last, date_entry(screen, question, question.last, false),
                                   [&](std::string_view date) {
                                       if (question.ordered && date < range.first) {
                                           screen.refuse(question.refusal);

@@ -107,7 +107,7 @@ Edited edit_date(Station& station, const DateField& field, DateText& text) {
         show_field(station, field.at, text);
         Key key = station.keyboard.read();
         if (key == key_shell) SPSHELL(station);
-        const bool last_digit = text.edit(key);
+        const bool last_digit = text.edit(key) && !field.waits_for_enter;
         if (last_digit) key = key_enter;
         const bool ends = is_one_of(key, key_enter, key_lookup) || (field.exit_keys && is_exit_key(key));
         if (ends && (field.mode == DateMode::optional || !text.has_gaps())) {

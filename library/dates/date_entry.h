@@ -21,6 +21,10 @@ struct DateField {
     DateMode mode = DateMode::any_date;
     /// Whether the keys that move between fields end the entry.
     bool exit_keys = false;
+    /// Whether the date waits for Enter, or a key that ends the entry, after its last digit instead of
+    /// being entered by it. The first date of a range does: what comes next is the last date, offered
+    /// already, and an Enter typed after the digits would take that unseen.
+    bool waits_for_enter = false;
 };
 
 /// Takes a date, typed or picked from the calendar. It returns only one that passes the mode's check, as

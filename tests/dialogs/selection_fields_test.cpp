@@ -52,11 +52,11 @@ TEST_F(SelectionFields, TheLastDateFollowsTheFirstUntilItIsGiven) {
                                                 .last_date = LastDate::end_of_first_month,
                                                 .refusal = "Too early."},
                                                dates);
-    confirm(fields, {{"First? 96.03.15", "\t960210"},
+    confirm(fields, {{"First? 96.03.15", "\t960210\r"},
                      {"Second? 96.02.29", "\t960209"},
                      {"Too early.", " \t960401"},
                      {"Are the above correct", "N"},
-                     {"First? 96.02.10", "\t960105"},
+                     {"First? 96.02.10", "\t960105\r"},
                      {"Second? 96.04.01", enter()}});
     EXPECT_EQ(line(1) + line(2), "From 96.01.05.To 96.04.01.");
     EXPECT_EQ(dates.first + dates.last, "960105960401");

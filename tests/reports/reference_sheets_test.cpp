@@ -23,7 +23,7 @@ struct ReferenceSheets : ReportTest {
     void post(int period, const ProfitRecord& invoice) { company.add(ARPROF(station, period), invoice); }
 
     std::string sheets(const std::string& last_date, const Script& then = {}) {
-        return print("OERF", OERF, enter(4) + "2\t960301\t" + last_date, then);
+        return print("OERF", OERF, enter(4) + "2\t960301\r\t" + last_date, then);
     }
 };
 

@@ -41,7 +41,7 @@ TEST_F(StartOfAReport, TheSalesRepsMustBeNeitherNoneNorTooMany) {
     EXPECT_GT(shared.printer_type, 0);
 }
 
-TEST_F(StartOfAReport, TheEndDateIsOfferedAndAskedWhenTheStartIsTypedWithItsEnter) {
+TEST_F(StartOfAReport, TheEndDateIsOfferedAndAskedWhetherTheStartsEnterIsTypedAtOnceOrLater) {
     company.order("ACME", {});
     const struct {
         std::string code;
@@ -61,6 +61,12 @@ TEST_F(StartOfAReport, TheEndDateIsOfferedAndAskedWhenTheStartIsTypedWithItsEnte
         SCOPED_TRACE(code);
         EXPECT_EQ(run(code, program,
                       {{"bill to code to start", before_the_start + "\t970401\r"}, {end_offered, "{esc}"}}),
+                  "MENU");
+        // A clerk who types the Enter once the screen has settled after the digits.
+        EXPECT_EQ(run(code, program,
+                      {{"bill to code to start", before_the_start + "\t970401"},
+                       {"97.04.01", "\r"},
+                       {end_offered, "{esc}"}}),
                   "MENU");
     }
 }

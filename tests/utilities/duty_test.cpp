@@ -69,7 +69,7 @@ TEST_F(DutyRebates, CreationCollectsDutiableLinesByCustomerWithTheirSerialNumber
     company.order("ACME", {{.item = "SAW", .ordered = 1}},
                   [](auto& header) { header.ship_via = without_duty; });
 
-    act("1", {{"between the dates", "\t960320\t960319"},
+    act("1", {{"between the dates", "\t960320\r\t960319"},
               {"Must be later or same as starting date.", " \t960401"},
               {"Are you sure", "Y"}});
     EXPECT_THAT(rebates(),
@@ -83,8 +83,19 @@ TEST_F(DutyRebates, ACreationThatDoesNotFinishLeavesTheOldFile) {
     create();
     const std::string old_file = folder.read("IVDUTY03.RND");
     invoice("BAKER", {{.item = "SAW", .ordered = 40000}, {.description = "S/N 1"}});
-    act("1", {{"between the dates", "\r\rY"}, {"File IVDUTY03.RND is full.", " "}});
+    act("1", {{"between the dates", "\r\r"}, {"Are you sure", "Y"}, {"File IVDUTY03.RND is full.", " "}});
     EXPECT_EQ(folder.read("IVDUTY03.RND"), old_file);
+}
+
+TEST_F(DutyRebates, AYesTypedBeforeTheQuestionIsShownWritesNothingOver) {
+    invoice("ACME", {{.item = "SAW", .ordered = 3}});
+    create();
+    const std::string old_file = folder.read("IVDUTY03.RND");
+    invoice("BAKER", {{.item = "SAW", .ordered = 1}});
+    act("1", {{"between the dates", "\r\rY"}, {"Are you sure", "N"}});
+    EXPECT_EQ(folder.read("IVDUTY03.RND"), old_file);
+    create();
+    EXPECT_NE(folder.read("IVDUTY03.RND"), old_file);
 }
 
 TEST_F(DutyRebates, ALinkBeyondTheDocumentsEndsTheChainAndALoopIsDamage) {
@@ -94,7 +105,7 @@ TEST_F(DutyRebates, ALinkBeyondTheDocumentsEndsTheChainAndALoopIsDamage) {
     EXPECT_EQ(rebates().size(), 1U);
 
     company.change_document(2, [](DocumentHeader& header) { header.next_order_record = 2; });
-    EXPECT_THROW(run("OEDU", OEDU, {{"Duty Rebates Menu", "1\r\rY"}}), Fault);
+    EXPECT_THROW(run("OEDU", OEDU, {{"Duty Rebates Menu", "1\r\r"}, {"Are you sure", "Y"}}), Fault);
     EXPECT_EQ(rebates().size(), 1U);
 }
 

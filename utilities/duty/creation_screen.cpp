@@ -37,17 +37,19 @@ void explain_creation(Station& station, const TextRange& window) {
                           }});
 }
 
-/// Esc does not end it: the way out is the question that follows the dates.
-std::string ask_date(Station& station, Position at, const std::string& offered) {
+/// Esc does not end it: the way out is the question that follows the dates. The start waits for its Enter,
+/// which would otherwise take the end date as offered.
+std::string ask_date(Station& station, Position at, const std::string& offered, bool start = false) {
+    const DateField field = {.at = at, .mode = DateMode::fiscal, .exit_keys = true, .waits_for_enter = start};
     Entry date{offered};
     do {
-        date = SPDATE(station, {.at = at, .mode = DateMode::fiscal, .exit_keys = true}, date.text);
+        date = SPDATE(station, field, date.text);
     } while (date.key == key_escape);
     return date.text;
 }
 
 void ask_dates(Station& station, TextRange& dates) {
-    dates.first = ask_date(station, start_at, offered_start(station.shared, dates));
+    dates.first = ask_date(station, start_at, offered_start(station.shared, dates), true);
     std::string last =
         ask_date(station, end_at, dates.last.empty() ? last_of_month(dates.first) : dates.last);
     while (last < dates.first) {
@@ -79,7 +81,10 @@ CreationProgress show_progress_lines(Screen& screen) {
 void offer_creation(Station& station, TextRange& dates, int& period_shown) {
     explain_creation(station, period_window(station.shared, period_shown));
     ask_dates(station, dates);
-    if (!SPYESNO(station, "Are you sure you want to continue", {.clear_after = false})) return;
+    // A yes writes over the data base of each month between the dates.
+    if (!SPYESNO(station, "Are you sure you want to continue",
+                 {.clear_after = false, .cannot_be_undone = true}))
+        return;
 
     const CreationProgress progress = show_progress_lines(station.screen);
     const int last = fiscal_period(station.shared, dates.last);
