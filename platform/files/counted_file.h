@@ -49,7 +49,8 @@ public:
 
     /// A count that the file cannot hold, or whose last record is cut short, is error 63.
     int count(Caller caller = Caller::current()) const {
-        const int count = read_as<decltype(Header::record_count)>(1, caller);
+        // Record 1 whole, which the update that appends then finds kept while it holds the lock.
+        const int count = read_as<Header>(1, caller).record_count;
         if (count < 0 || count > capacity || (count > 0 && !holds(count + 1, caller)))
             damaged("its record count is impossible", caller);
         if (count > 0 && !holds_whole(count + 1, caller)) damaged("its last record is cut short", caller);

@@ -56,6 +56,11 @@ private:
     /// and only when it commits, so the disk is asked once while the lock is held.
     Offset length_on_disk();
 
+    /// A replacement is written at once, so what was read of it can change under the lock.
+    bool keeps_reads() const { return holds_all_records_ && use_ == Use::shared; }
+    void read_from_disk(Offset offset, std::span<std::byte> bytes) const;
+    void forget_what_was_read() const noexcept;
+
     std::string name_;
     std::optional<DiskFile> file_;
     Use use_;
@@ -66,6 +71,11 @@ private:
     Offset known_size_ = 0;
     /// The file is exactly `known_size_` long until the locks are released.
     bool size_is_exact_ = false;
+    bool holds_all_records_ = false;
+    /// What was read from the disk under the lock of all records, which no other station can change then: a
+    /// record that an update looks at again is not read again. Up to `kept_bytes` of it, until the locks go.
+    mutable HeldWrites read_;
+    mutable Offset read_bytes_ = 0;
     Offset reserved_end_ = 0;
 };
 

@@ -65,6 +65,11 @@ Disk::Result TestDisk::size(int file) {
     return SystemDisk::size(file);
 }
 
+Disk::Result TestDisk::read(int file, Offset offset, std::span<std::byte> bytes) {
+    ++reads;
+    return SystemDisk::read(file, offset, bytes);
+}
+
 Disk::Result TestDisk::write(int file, Offset offset, std::span<const std::byte> bytes) {
     if (dead()) return disk_full;
     if (!change_fails()) return SystemDisk::write(file, offset, bytes);

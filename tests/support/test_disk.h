@@ -46,15 +46,17 @@ public:
     std::function<void()> before_change;
     int changes = 0;
     int flushes = 0;
-    /// How often the file system was asked which file a name leads to, and how long a file is.
+    /// How often the file system was asked which file a name leads to, how long a file is, and for bytes.
     int looks = 0;
     int lengths = 0;
+    int reads = 0;
 
     Result open(const std::filesystem::path& path, Opening opening) override;
     Result rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
     Result remove(const std::filesystem::path& path) override;
     Result identify_at(const std::filesystem::path& path, FileIdentity& identity) override;
     Result size(int file) override;
+    Result read(int file, Offset offset, std::span<std::byte> bytes) override;
     Result write(int file, Offset offset, std::span<const std::byte> bytes) override;
     Result reserve(int file, ByteRange range) override;
     Result truncate(int file, Offset size) override;

@@ -145,6 +145,34 @@ TEST_F(RecordFiles, ACommitAsksOnceForTheNameAndTheLengthOfEachFileThatItWrites)
     EXPECT_EQ(station.texts("A.RND"), "one two three four");
 }
 
+TEST_F(RecordFiles, UnderTheLockOfAllRecordsARecordIsReadOnceAndAnewOnceTheLocksGo) {
+    station.add("A.RND", "one");
+    const auto file = station.open("A.RND");
+    const auto reads_of_record_2 = [&] {
+        const int before = station.disk.reads;
+        EXPECT_EQ(file.read(2).text.trimmed(), "one");
+        EXPECT_EQ(file.read(2).text.trimmed(), "one");
+        return station.disk.reads - before;
+    };
+    for (int update_count = 0; update_count < 2; ++update_count) {
+        Update update(station.files, {file});
+        EXPECT_EQ(reads_of_record_2(), 1);
+        file.write(2, {"two"});
+        EXPECT_EQ(file.read(2).text.trimmed(), "two");
+    }
+    // Without the lock another station may change it at any time.
+    EXPECT_EQ(reads_of_record_2(), 2);
+
+    FileStation other(folder);
+    other.add("A.RND", "more");
+    const auto counted = [&] {
+        Update update(station.files, {file});
+        return file.count();
+    };
+    EXPECT_EQ(counted(), 2);
+    EXPECT_EQ(station.texts("A.RND"), "one more");
+}
+
 TEST_F(RecordFiles, AReaderWithoutALockNeverMeetsACountOrLinkAheadOfItsRecord) {
     station.add("HEADS.RND", "head");
     FileStation reader(folder);
