@@ -47,8 +47,12 @@ OrderInHand::OrderInHand(Station& at_station, const Document& opened, int custom
 }
 
 bool OrderInHand::load_lines() {
-    lines_as_read = live_lines(IVBODY(station), header());
-    for (const auto& [record, line] : lines_as_read) lines.push_back(line);
+    const IVBODY ivbody(station);
+    lines_as_read = live_lines(ivbody, header());
+    for (const auto& line : lines_as_read) {
+        check_numbers(ivbody, line);
+        lines.push_back(line.fields);
+    }
     const bool whole = line_count() <= most_lines;
     if (!whole) lines.resize(most_lines);
     if (serials) serials->load(items, header(), lines);

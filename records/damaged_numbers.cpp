@@ -56,4 +56,28 @@ void check_numbers(const INVENTOR& inventor, const Numbered<Item>& numbered, Cal
     check("conversion factor", item.conversion_factor);
 }
 
+void check_numbers(const IVTOP& ivtop, const Numbered<DocumentHeader>& numbered, Caller caller) {
+    const auto& [record, header] = numbered;
+    const NumberCheck check(ivtop, record, caller);
+    check("first-tax rate", header.tax1_rate);
+    check("second-tax rate", header.tax2_rate);
+}
+
+void check_numbers(const IVBODY& ivbody, const Numbered<DocumentLine>& numbered, Caller caller) {
+    const auto& [record, line] = numbered;
+    const NumberCheck check(ivbody, record, caller);
+    check("ordered quantity", line.ordered_qty);
+    check("shipped quantity", line.shipped_qty);
+    check("unit price", line.unit_price);
+    check("discount percent", line.discount_percent);
+    check("pricing unit", line.price_multiplier);
+    check("second-tax base", line.tax2_base);
+    check("conversion factor", line.conversion_factor);
+    check("extension", line.extension);
+    check("unit cost", line.unit_cost);
+    check("back-ordered quantity", line.backordered_qty);
+    check("total multiplier", line.total_multiplier);
+    check("commission percent", line.commission_percent);
+}
+
 }  // namespace torvanek

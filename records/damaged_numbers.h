@@ -5,11 +5,13 @@
 
 #include "records/customers/customer.h"
 #include "records/items/item.h"
+#include "records/orders/document_header.h"
+#include "records/orders/document_line.h"
 
 namespace torvanek {
 
-// Where order entry takes a customer or an item for a document, it finds first whether each figure that it
-// works with is a number, so that damage is named by its file, record and field.
+// Where order entry takes a customer, an item or a stored document, it finds first whether each figure that
+// it works with is a number, so that damage is named by its file, record and field.
 
 /// The stored value, or error 63 when it is not a number: "ARCUSTS.RND is damaged: the balance of record 8
 /// is not a number."
@@ -30,6 +32,14 @@ void check_numbers(const ARCUSTS& arcusts, const Numbered<Customer>& customer,
 
 /// Every figure of an item, which line entry works with.
 void check_numbers(const INVENTOR& inventor, const Numbered<Item>& item, Caller caller = Caller::current());
+
+/// What header entry shows of a stored document: its tax rates. The rest is line entry's and posting's.
+void check_numbers(const IVTOP& ivtop, const Numbered<DocumentHeader>& document,
+                   Caller caller = Caller::current());
+
+/// Every figure of a line of a document, which line entry works with when it opens the document.
+void check_numbers(const IVBODY& ivbody, const Numbered<DocumentLine>& line,
+                   Caller caller = Caller::current());
 
 /// Only what an item has committed and back-ordered, which the saving and the deleting of an order move.
 void check_commitments(const INVENTOR& inventor, const Numbered<Item>& item,

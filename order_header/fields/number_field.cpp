@@ -5,6 +5,7 @@
 #include "order_header/fields/handlers.h"
 #include "order_header/header_screen.h"
 #include "platform/number_text.h"
+#include "records/damaged_numbers.h"
 
 namespace torvanek::order_header {
 namespace {
@@ -13,7 +14,9 @@ constexpr Field number_input = {.at = {prompt_row, 69}, .length = 6, .upper = tr
 
 /// Shows a stored document without touching the draft, and returns its number.
 std::string preview(const Form& form, const Document& listed) {
-    const DocumentHeader stored = IVTOP(form.station).read(listed.record);
+    const IVTOP ivtop(form.station);
+    const DocumentHeader stored = ivtop.read(listed.record);
+    check_numbers(ivtop, {listed.record, stored});
     form.show_all(stored);
     show_in(form.station, blinking_colors(form.shared), form.settings().at, stored.number());
     return stored.number().str();
@@ -48,8 +51,10 @@ void begin_new_document(Form& form) {
 
 /// False when the document has been posted or deleted since it was listed.
 bool open_document(Form& form, const Document& listed) {
-    const auto stored = reread_open_document(IVTOP(form.station), listed);
+    const IVTOP ivtop(form.station);
+    const auto stored = reread_open_document(ivtop, listed);
     if (!stored) return false;
+    check_numbers(ivtop, {listed.record, *stored});
     load_document(form.draft, *stored, form.shared);
     form.draft.opened = Document{listed.record, *stored};
     form.shared.existing_order = true;

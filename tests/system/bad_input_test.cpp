@@ -443,6 +443,28 @@ TEST_F(BusyCompany, ADamagedNumberIsNamedByItsFileRecordAndField) {
                  [&](DocumentHeader& last) { last.next_order_record = documents.front().record; });
          },
          header, "IVTOP.RND is damaged: the documents of customer ANCHOR loop."},
+        {"a tax rate of the order that a batch passed over",
+         [](BusyCompany& company) {
+             change_open_order(company, [](DocumentHeader& order) {
+                 order.tax1_rate = std::bit_cast<Single>(std::array<char, 4>{-1, -1, -1, -1});
+             });
+         },
+         header + Script{{"existing", IVTOP(station).read(open_order).number().trimmed() + "\r"}},
+         "IVTOP.RND is damaged: the first-tax rate of record " + std::to_string(open_order) +
+             " is not a number."},
+        {"a discount of a line of the order that a batch passed over",
+         [](BusyCompany& company) {
+             change_open_line(company, [](DocumentLine& line) {
+                 line.discount_percent = std::bit_cast<Single>(std::array<char, 4>{-1, -1, -1, -1});
+             });
+         },
+         header + Script{{"existing", IVTOP(station).read(open_order).number().trimmed() + "\r"},
+                         {"Update order", "1"},
+                         {"Enter division", "{esc}Y"},
+                         {"Wish to update the body", "Y"},
+                         {"Are you invoicing jobs", "N"}},
+         "IVBODY.RND is damaged: the discount percent of record " +
+             std::to_string(IVTOP(station).read(open_order).first_line_record) + " is not a number."},
     };
     for (const DamagedNumber& damage : damages) {
         const TemporaryFolder copy;
