@@ -51,7 +51,7 @@ std::optional<std::string> refusal_to_take_back(const SerialRecords& serials, co
                                                 const SerialQuantities& entry, const DocumentHeader& header) {
     for (const auto& [taken, quantity] : {std::pair(TakenBack::credited, entry.ordered_qty.value()),
                                           std::pair(TakenBack::returned, entry.shipped_qty.value())}) {
-        const double left =
+        const Returnable left =
             returnable(serials, documents, entry.serial_number, entry.grid_column, header, taken);
         if (auto refusal = return_refusal(left, entry.serial_number, entry.grid_column, quantity, header))
             return refusal;
@@ -98,15 +98,17 @@ std::optional<std::string> serial_refusal(const SerialStanding& standing, const 
     return name + " has been sold on " + standing.held_by + ".";
 }
 
-std::optional<std::string> return_refusal(double returnable, const Text<16>& number,
+std::optional<std::string> return_refusal(const Returnable& returnable, const Text<16>& number,
                                           const Text<16>& second_key, double quantity,
                                           const DocumentHeader& credit_note) {
-    if (FNROUND(quantity, 4) <= FNROUND(returnable, 4)) return std::nullopt;
+    if (FNROUND(quantity, 4) <= FNROUND(returnable.left, 4)) return std::nullopt;
     const std::string name = name_of(number, second_key);
     const std::string bill_to = credit_note.bill_to().trimmed();
-    if (returnable > 0)
-        return bill_to + " can take back only " + trim(number_text(FNROUND(returnable, 4))) + " of " + name +
-               ".";
+    if (returnable.left > 0)
+        return bill_to + " can take back only " + trim(number_text(FNROUND(returnable.left, 4))) + " of " +
+               name + ".";
+    // What was sold to the bill-to and has all come back was sold to it all the same.
+    if (returnable.sold > 0) return name + " has been taken back from " + bill_to + ".";
     return name + " was not sold to " + bill_to + ".";
 }
 

@@ -36,9 +36,9 @@ ItemSerials serials_of(Station& station, const INSERIAL& inserial, const Item& i
 std::optional<std::string> serial_refusal(const SerialStanding& standing, const Text<16>& number,
                                           const Text<16>& second_key, double quantity);
 
-/// Why a credit note cannot take back `quantity` of a number, of which its bill-to may take back
-/// `returnable`; nothing when it can.
-std::optional<std::string> return_refusal(double returnable, const Text<16>& number,
+/// Why a credit note cannot take back `quantity` of a number, told as the clerk is told it; nothing when it
+/// can.
+std::optional<std::string> return_refusal(const Returnable& returnable, const Text<16>& number,
                                           const Text<16>& second_key, double quantity,
                                           const DocumentHeader& credit_note);
 

@@ -125,8 +125,9 @@ SerialStanding standing_of(const SerialRecords& serials, const SaleDocuments& do
     return standing;
 }
 
-double returnable(const SerialRecords& serials, const SaleDocuments& documents, const Text<16>& serial_number,
-                  const Text<16>& grid_column, const DocumentHeader& credit_note, TakenBack taken) {
+Returnable returnable(const SerialRecords& serials, const SaleDocuments& documents,
+                      const Text<16>& serial_number, const Text<16>& grid_column,
+                      const DocumentHeader& credit_note, TakenBack taken) {
     const Text<6> bill_to = credit_note.bill_to();
     double sold = 0;
     double taken_back = 0;
@@ -150,7 +151,7 @@ double returnable(const SerialRecords& serials, const SaleDocuments& documents, 
             default: break;
         }
     }
-    return std::max(FNROUND(sold - taken_back, 4), 0.0);
+    return {.sold = FNROUND(sold, 4), .left = std::max(FNROUND(sold - taken_back, 4), 0.0)};
 }
 
 void free_serial(const INSERIAL& inserial, RecordNumber record) {

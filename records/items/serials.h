@@ -90,11 +90,18 @@ SerialStanding standing_of(const SerialRecords& serials, const SaleDocuments& do
 /// Which quantity of a credit note takes a number back.
 enum class TakenBack { credited, returned };
 
-/// How much of one number a credit note may take back: what posted invoices sold to its bill-to, less
-/// what the bill-to's other credit notes, open or posted, take back of it. `SaleDocuments` must have read
-/// all the sales.
-double returnable(const SerialRecords& serials, const SaleDocuments& documents, const Text<16>& serial_number,
-                  const Text<16>& grid_column, const DocumentHeader& credit_note, TakenBack taken);
+/// What a credit note may take back of one number.
+struct Returnable {
+    /// What posted invoices sold of it to the credit note's bill-to.
+    double sold = 0;
+    /// That, less what the bill-to's other credit notes, open or posted, take back of it.
+    double left = 0;
+};
+
+/// `SaleDocuments` must have read all the sales.
+Returnable returnable(const SerialRecords& serials, const SaleDocuments& documents,
+                      const Text<16>& serial_number, const Text<16>& grid_column,
+                      const DocumentHeader& credit_note, TakenBack taken);
 
 /// Inside an update that holds `INSERIAL`.
 void free_serial(const INSERIAL& inserial, RecordNumber record);

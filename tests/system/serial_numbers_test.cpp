@@ -238,6 +238,20 @@ const SerialMistake serial_mistakes[] = {
                    }) +
                    Script{test.exit_from_menu});
      }},
+    {"ACreditNoteOfANumberTakenBackAlready",
+     [](SerialMistakes& test) {
+         // GULL has returned the motor that it bought, and a second credit note is told so; its credit is
+         // typed, and the motor is on the shelf once.
+         const Script returned = test.line("OUTBOARD-10", "{down}1{esc}{esc}\r\r");
+         const Script again =
+             test.line("OUTBOARD-10", "{down}1\r") +
+             Script{{"K99-60412 has been taken back from GULL. Press <space>", " {esc}1\r{esc}\r\r"}};
+         test.work(test.sale() + test.credit_notes + test.entered("GULL", returned, "3") +
+                   test.posted(Posting::one_step) + test.credit_notes + test.entered("GULL", again, "1") +
+                   Script{{"Enter customer code", "{esc}"}} +
+                   test.checked([&] { EXPECT_EQ(test.left_of("OUTBOARD-10", "K99-60412"), 1); }) +
+                   Script{test.exit_from_menu});
+     }},
     {"AnOrderNumberGivenAgain",
      [](SerialMistakes& test) {
          test.work(test.sale("1\r1{esc}") + Script{test.exit_from_menu});
