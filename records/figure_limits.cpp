@@ -78,8 +78,11 @@ void check_figures(const IVTOP& ivtop, const Numbered<DocumentHeader>& document,
 void check_discount_amount(const IVTOP& ivtop, const Numbered<DocumentHeader>& document, double subtotal,
                            Caller caller) {
     const FigureCheck check(ivtop, document.record, caller);
-    check("discount amount", document.fields.discount_amount, discount_amount_limits(subtotal),
-          "is beyond what its lines come to");
+    const Stored<double>& amount = document.fields.discount_amount;
+    // One below 0 would add to the goods, and is not beyond them.
+    const bool below_0 = amount.is_number() && amount.value() < 0;
+    check("discount amount", amount, discount_amount_limits(subtotal),
+          below_0 ? "is below 0" : "is beyond what its lines come to");
 }
 
 void check_figures(const IVBODY& ivbody, const Numbered<DocumentLine>& numbered, Caller caller) {

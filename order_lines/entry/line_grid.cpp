@@ -91,9 +91,10 @@ private:
         }
     }
 
-    /// Until the discount is asked for, the totals go by the stored one, in whole percents.
+    /// Until the discount is asked for, the totals go by the stored one, in whole percents, but for an amount
+    /// beyond the lines, which is dropped once they are confirmed.
     void show_totals(const EntryLineTotals& totals) {
-        const OverallDiscount discount = discount_of(order_.header());
+        const OverallDiscount discount = fitting(discount_of(order_.header()), totals.extensions);
         SPOELN08(station_, footer_of(totals, round_single(discount.factor(), 2), discount.amount, {}));
     }
 

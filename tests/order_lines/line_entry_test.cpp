@@ -231,13 +231,15 @@ TEST_F(LineEntry, TheDiscountAmountTakesOffNoMoreThanTheLines) {
                         [&] { EXPECT_THAT(row(20), testing::EndsWith("Total                 92.00")); }}});
     EXPECT_EQ(company.document(order).discount_amount, 20);
 
-    // An amount that an earlier build stored beyond the lines is dropped, and the lines are billed in full.
+    // An amount beyond the lines, agreed while nothing shipped or stored by an earlier build, is dropped, and
+    // the lines are billed in full: the footer shows them so from the first.
     company.change_document(order, [](DocumentHeader& header) { header.discount_amount = 4100; });
-    enter_lines({{"", "{esc}Y"},
+    const auto in_full = [&] { EXPECT_THAT(row(20), testing::EndsWith("Total                115.00")); };
+    enter_lines({{"", "{esc}"},
+                 {"Are the entries correct", "Y", in_full},
                  refused,
                  {"Overall discount %:", "{esc}"},
-                 {"Do you wish to", "2",
-                  [&] { EXPECT_THAT(row(20), testing::EndsWith("Total                115.00")); }}});
+                 {"Do you wish to", "2", in_full}});
     EXPECT_EQ(company.document(order).discount_amount, 0);
     expect_sound_books(company);
 }

@@ -61,13 +61,18 @@ TEST_F(FigureLimitsOfPosting, TheDiscountAmountTakesOffNoMoreThanTheLines) {
         EXPECT_EQ(discount_amount_limits(subtotal).admit(amount), admitted) << subtotal << " " << amount;
 
     const IVTOP ivtop(station);
-    try {
-        check_discount_amount(ivtop, {7, {.discount_amount = 389.45}}, 389.44);
-        ADD_FAILURE() << "an amount beyond the lines was taken";
-    } catch (const Fault& fault) {
-        EXPECT_STREQ(
-            fault.what(),
-            "IVTOP.RND is damaged: the discount amount of record 7 is beyond what its lines come to.");
+    const struct {
+        double amount;
+        const char* sentence;
+    } damaged[] = {{389.45, "is beyond what its lines come to"}, {-50, "is below 0"}};
+    for (const auto& [amount, sentence] : damaged) {
+        try {
+            check_discount_amount(ivtop, {7, {.discount_amount = amount}}, 389.44);
+            ADD_FAILURE() << "an amount of " << amount << " was taken";
+        } catch (const Fault& fault) {
+            EXPECT_EQ(fault.what(),
+                      "IVTOP.RND is damaged: the discount amount of record 7 " + std::string(sentence) + ".");
+        }
     }
     EXPECT_EQ(discount_amount_refusal(389.44), "Discount amount must be 0 to the subtotal, 389.44.");
     EXPECT_EQ(discount_amount_refusal(0), "Discount amount may not be below 0.");
