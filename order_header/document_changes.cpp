@@ -113,7 +113,8 @@ SavedHeader save_header(Station& station, const Draft& draft) {
     SHAREDBLOCK& shared = station.shared;
     const CustomerFiles customers(station);
     const IVTOP ivtop(station);
-    Update update(station.files, {customers.arover, customers.arcusts, ivtop});
+    const INSERIAL inserial(station);
+    Update update(station.files, {customers.arover, customers.arcusts, ivtop, inserial});
 
     if (draft.opened) {
         const auto stored = reread_unchanged_document(ivtop, *draft.opened);
@@ -132,7 +133,8 @@ SavedHeader save_header(Station& station, const Draft& draft) {
         customer_record = record;
     }
     const DocumentHeader header = header_to_store(
-        draft.header, empty_document(shared, take_order_number(customers.arcusts, ivtop, customer_record)),
+        draft.header,
+        empty_document(shared, take_order_number(customers.arcusts, ivtop, inserial, customer_record)),
         shared);
     const RecordNumber order_record = append_document(ivtop, customers.arcusts, customer_record, header);
     update.commit();

@@ -1,5 +1,8 @@
 #include "order_lines/entry/line_grid.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "library/common/rounding.h"
 #include "library/grids/grid_frame.h"
 #include "library/screen/messages.h"
@@ -25,6 +28,7 @@ public:
             while (edit_line()) {
             }
             while (!lines_.empty() && is_empty(lines_.back())) lines_.pop_back();
+            if (held_.size() > lines_.size()) held_.resize(lines_.size());
             show_lines();
             if (lines_.empty() || is_confirmed()) return;
         }
@@ -43,25 +47,91 @@ private:
             return true;
         }
 
+        const auto before = numbers_of(entry.sold.line.item_code);
         const DocumentLine line = entry.key == key_enter ? enter_cells(order_, entry, row) : entry.sold.line;
         if (number <= count && line.item_code != lines_[number - 1].item_code) let_go(number);
         if (number > count) lines_.resize(number, blank_line());
         lines_[number - 1] = line;
+        note_held(number, before);
         show_line(order_, row, line);
         if (entry.key == key_escape || (entry.key == key_enter && number == most_lines)) return false;
         move(entry.key, count);
         return true;
     }
 
-    /// The serial numbers of line `number`, which goes or takes another item, are free again unless another
-    /// line has its item.
-    void let_go(int number) {
-        const Text<12>& code = lines_[number - 1].item_code;
-        if (!order_.serials || !lines_[number - 1].is_stock()) return;
-        for (int other = 1; other <= order_.line_count(); ++other) {
-            if (other != number && lines_[other - 1].item_code == code) return;
+    std::vector<SerialQuantities> numbers_of(const Text<12>& item_code) const {
+        std::vector<SerialQuantities> numbers;
+        if (!order_.serials || item_code.blank()) return numbers;
+        for (const auto& entry : order_.serials->of_item(item_code)) numbers.push_back(entry.fields);
+        return numbers;
+    }
+
+    std::vector<SerialQuantities>& held_by(int number) {
+        if (std::cmp_less(held_.size(), number)) held_.resize(number);
+        return held_[number - 1];
+    }
+
+    /// Adds to what line `number` holds of its item's numbers what its entry changed on the grid.
+    void note_held(int number, const std::vector<SerialQuantities>& before) {
+        std::vector<SerialQuantities>& held = held_by(number);
+        for (const SerialQuantities& now : numbers_of(lines_[number - 1].item_code)) {
+            const auto same = [&](const SerialQuantities& entry) {
+                return entry.serial_number == now.serial_number && entry.grid_column == now.grid_column;
+            };
+            const auto then = std::ranges::find_if(before, same);
+            const double ordered =
+                FNROUND(now.ordered_qty - (then == before.end() ? 0.0 : then->ordered_qty.value()), 4);
+            const double shipped =
+                FNROUND(now.shipped_qty - (then == before.end() ? 0.0 : then->shipped_qty.value()), 4);
+            if (ordered == 0 && shipped == 0) continue;
+            auto mine = std::ranges::find_if(held, same);
+            if (mine == held.end())
+                mine = held.insert(held.end(), {now.item_code, now.serial_number, now.grid_column});
+            mine->ordered_qty = FNMAX(FNROUND(mine->ordered_qty + ordered, 4), 0);
+            mine->shipped_qty = FNMAX(FNROUND(mine->shipped_qty + shipped, 4), 0);
         }
-        order_.serials->drop(code);
+    }
+
+    /// The serial numbers of line `number`, which goes or takes another item, are free again. Where another
+    /// line has the item, that line keeps what it holds: the grid gives up what this line holds of it, never
+    /// more than its quantity, and never less than what the grid holds beyond the other lines.
+    void let_go(int number) {
+        const DocumentLine& line = lines_[number - 1];
+        std::vector<SerialQuantities> held;
+        held.swap(held_by(number));
+        if (!order_.serials || !line.is_stock()) return;
+        double ordered_elsewhere = 0;
+        double shipped_elsewhere = 0;
+        bool elsewhere = false;
+        for (int other = 1; other <= order_.line_count(); ++other) {
+            if (other == number || lines_[other - 1].item_code != line.item_code) continue;
+            elsewhere = true;
+            ordered_elsewhere += lines_[other - 1].ordered_qty;
+            shipped_elsewhere += lines_[other - 1].shipped_qty;
+        }
+        if (!elsewhere) return order_.serials->drop(line.item_code);
+
+        double ordered_grid = 0;
+        double shipped_grid = 0;
+        double ordered_held = 0;
+        double shipped_held = 0;
+        for (const SerialQuantities& entry : numbers_of(line.item_code)) {
+            ordered_grid += entry.ordered_qty;
+            shipped_grid += entry.shipped_qty;
+        }
+        for (const SerialQuantities& entry : held) {
+            ordered_held += entry.ordered_qty;
+            shipped_held += entry.shipped_qty;
+        }
+        const auto share = [](double of_line, double of_held, double of_grid, double of_others) {
+            const double beyond_others = FNROUND(of_grid - of_others, 4);
+            return FNMAX(FNMIN(FNMAX(FNROUND(of_held, 4), beyond_others),
+                               FNMIN(FNROUND(of_line, 4), FNROUND(of_grid, 4))),
+                         0);
+        };
+        order_.serials->give_back(line.item_code, held,
+                                  share(line.ordered_qty, ordered_held, ordered_grid, ordered_elsewhere),
+                                  share(line.shipped_qty, shipped_held, shipped_grid, shipped_elsewhere));
     }
 
     void shift_lines(int number, Key key) {
@@ -69,8 +139,10 @@ private:
         if (key == key_delete_line) {
             let_go(number);
             lines_.erase(place);
+            if (std::cmp_less_equal(number, held_.size())) held_.erase(held_.begin() + (number - 1));
         } else if (order_.line_count() < most_lines) {
             lines_.insert(place, blank_line());
+            if (std::cmp_less_equal(number, held_.size())) held_.insert(held_.begin() + (number - 1), {});
         }
     }
 
@@ -120,6 +192,8 @@ private:
     std::vector<DocumentLine>& lines_ = order_.lines;
     const int page_number_column_;
     GridCursor cursor_{line_pages};
+    /// What each line's entries in this grid put on its item's numbers, by line.
+    std::vector<std::vector<SerialQuantities>> held_;
 };
 
 }  // namespace

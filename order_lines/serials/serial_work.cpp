@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <ranges>
 #include <set>
 
 #include "library/common/rounding.h"
@@ -177,6 +178,30 @@ void SerialWork::drop(const Text<12>& item_code) {
         entry.shipped_qty = 0;
         put({record, entry});
     }
+}
+
+void SerialWork::give_back(const Text<12>& item_code, const std::vector<SerialQuantities>& held,
+                           double ordered, double shipped) {
+    auto entries = of_item(item_code);
+    const auto take = [&](Single SerialQuantities::*field, double wanted) {
+        const auto take_from = [&](SerialQuantities& entry, double most) {
+            const double taken = FNMIN(FNMIN(FNROUND(entry.*field, 4), FNROUND(most, 4)), wanted);
+            if (taken <= 0) return;
+            entry.*field = FNROUND(entry.*field - taken, 4);
+            wanted = FNROUND(wanted - taken, 4);
+        };
+        for (const SerialQuantities& line_held : held) {
+            for (auto& [record, entry] : entries) {
+                if (entry.serial_number == line_held.serial_number &&
+                    entry.grid_column == line_held.grid_column)
+                    take_from(entry, line_held.*field);
+            }
+        }
+        for (auto& entry : std::views::reverse(entries)) take_from(entry.fields, wanted);
+    };
+    take(&SerialQuantities::ordered_qty, ordered);
+    take(&SerialQuantities::shipped_qty, shipped);
+    for (const auto& entry : entries) put(entry);
 }
 
 void SerialWork::ship_what_is_left(const Item& item, const DocumentHeader& header) {

@@ -63,6 +63,11 @@ public:
     /// Gives up what the document has of the item's numbers, as when its line goes.
     void drop(const Text<12>& item_code);
 
+    /// Gives up `ordered` and `shipped` of the item's numbers, as when one of its lines goes and others stay:
+    /// first of what `held` names, that line's numbers, then of the numbers entered last.
+    void give_back(const Text<12>& item_code, const std::vector<SerialQuantities>& held, double ordered,
+                   double shipped);
+
     /// Ships what is ordered of each of the item's numbers, as far as what is left of it goes; the rest is
     /// back-ordered.
     void ship_what_is_left(const Item& item, const DocumentHeader& header);

@@ -77,8 +77,10 @@ void note_short_line(const Books& books, const SaleLine& sold) {
 
 std::string write_back_order(const Posting& posting, const DocumentHeader& invoice) {
     const Books& books = posting.books;
-    const int number = take_order_number(books.customers.arcusts, books.ivtop, posting.customer_record,
-                                         highest_back_order_number);
+    // Without a serial pass the posting holds no lock of `INSERIAL`, and reads it as it stands.
+    const INSERIAL inserial = books.inserial ? *books.inserial : INSERIAL(books.station);
+    const int number = take_order_number(books.customers.arcusts, books.ivtop, inserial,
+                                         posting.customer_record, highest_back_order_number);
     DocumentHeader back_order = back_order_header(posting.sale, invoice, number);
     append_lines(books.ivbody, back_order, back_order_lines(posting.sale, back_order));
     append_document(books.ivtop, books.customers.arcusts, posting.customer_record, back_order);

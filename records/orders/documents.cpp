@@ -103,11 +103,18 @@ int next_order_number(const ARCUSTS& arcusts) {
     return whole_part(arcusts.header().next_order_number + 0.5);
 }
 
-int take_order_number(const ARCUSTS& arcusts, const IVTOP& ivtop, RecordNumber customer_record, int highest) {
+int take_order_number(const ARCUSTS& arcusts, const IVTOP& ivtop, const INSERIAL& inserial,
+                      RecordNumber customer_record, int highest) {
     std::set<int> taken;
     if (customer_record > 0) {
-        for (const auto& [record, document] : customer_documents(ivtop, arcusts.read(customer_record)))
+        const Customer customer = arcusts.read(customer_record);
+        for (const auto& [record, document] : customer_documents(ivtop, customer))
             taken.insert(whole_part(value_of(document.number().str())));
+        for (const auto& [record, serial] : inserial.all()) {
+            if (!serial.is_free() && serial.is_from_a_sale() &&
+                serial.customer_code == customer.customer_code)
+                taken.insert(whole_part(value_of(serial.order_number.str())));
+        }
     }
     int number = next_order_number(arcusts);
     // A counter that was never set holds 0, and a document numbered 0 would count as not numbered yet.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "records/customers/customer.h"
+#include "records/items/serial_record.h"
 #include "records/orders/document_header.h"
 #include "records/orders/document_line.h"
 
@@ -71,8 +72,10 @@ int next_order_number(const ARCUSTS& arcusts);
 
 /// Gives out the next number, inside an update that holds `ARCUSTS` and `IVTOP`. A number that one of the
 /// customer's documents has already is passed over, as after the counter was set back or came round: the
-/// customer's code and a number name one document, whose serial numbers are its own.
-int take_order_number(const ARCUSTS& arcusts, const IVTOP& ivtop, RecordNumber customer_record,
-                      int highest = highest_order_number);
+/// customer's code and a number name one document, whose serial numbers are its own. So is a number that the
+/// customer's serial records in `inserial` name, as those of an invoice that was removed once printed still
+/// do.
+int take_order_number(const ARCUSTS& arcusts, const IVTOP& ivtop, const INSERIAL& inserial,
+                      RecordNumber customer_record, int highest = highest_order_number);
 
 }  // namespace torvanek

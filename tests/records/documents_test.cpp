@@ -13,7 +13,8 @@ struct Documents : EmptyBooksTest {
     const ARCUSTS arcusts{station};
     const IVTOP ivtop{station};
     const IVBODY ivbody{station};
-    Update update{station.files, {arcusts, ivtop, ivbody}};
+    const INSERIAL inserial{station};
+    Update update{station.files, {arcusts, ivtop, ivbody, inserial}};
     const DocumentHeader order{.status = DocumentStatus::order, .order_number = "7", .customer_code = "ACME"};
 };
 
@@ -111,15 +112,15 @@ TEST_F(Documents, ASaveFindsWhatWasReadOrNothing) {
 }
 
 TEST_F(Documents, NumbersStartAgainAtOne) {
-    EXPECT_EQ(take_order_number(arcusts, ivtop, 0), 1);
+    EXPECT_EQ(take_order_number(arcusts, ivtop, inserial, 0), 1);
     arcusts.write_header({.next_order_number = 999'998, .gst_registration_number = "R123"});
-    EXPECT_EQ(take_order_number(arcusts, ivtop, 0), 999'998);
-    EXPECT_EQ(take_order_number(arcusts, ivtop, 0), 1);
+    EXPECT_EQ(take_order_number(arcusts, ivtop, inserial, 0), 999'998);
+    EXPECT_EQ(take_order_number(arcusts, ivtop, inserial, 0), 1);
     EXPECT_EQ(next_order_number(arcusts), 2);
     EXPECT_EQ(arcusts.header().gst_registration_number, "R123");
 
     arcusts.write_header({.next_order_number = 999'991});
-    EXPECT_EQ(take_order_number(arcusts, ivtop, 0, highest_back_order_number), 1);
+    EXPECT_EQ(take_order_number(arcusts, ivtop, inserial, 0, highest_back_order_number), 1);
 }
 
 TEST_F(Documents, ACustomerGetsANumberOnlyOnce) {
@@ -132,14 +133,29 @@ TEST_F(Documents, ACustomerGetsANumberOnlyOnce) {
 
     // Set back, the counter passes over the numbers that the customer has, and comes round past the last.
     arcusts.write_header({.next_order_number = 7});
-    EXPECT_EQ(take_order_number(arcusts, ivtop, acme), 9);
-    EXPECT_EQ(take_order_number(arcusts, ivtop, bolt), 10);
+    EXPECT_EQ(take_order_number(arcusts, ivtop, inserial, acme), 9);
+    EXPECT_EQ(take_order_number(arcusts, ivtop, inserial, bolt), 10);
     arcusts.write_header({.next_order_number = 7});
-    EXPECT_EQ(take_order_number(arcusts, ivtop, bolt), 7);
+    EXPECT_EQ(take_order_number(arcusts, ivtop, inserial, bolt), 7);
     arcusts.write_header({.next_order_number = 999'998});
     append_document(ivtop, arcusts, acme, {.status = DocumentStatus::invoice, .order_number = "999998"});
-    EXPECT_EQ(take_order_number(arcusts, ivtop, acme), 2);
+    EXPECT_EQ(take_order_number(arcusts, ivtop, inserial, acme), 2);
     EXPECT_EQ(next_order_number(arcusts), 3);
+}
+
+TEST_F(Documents, ACustomerDoesNotGetANumberThatItsSerialRecordsName) {
+    // The invoice that sold the motor is gone, and its record still names order 7 of ACME.
+    const RecordNumber acme = arcusts.append({.customer_code = "ACME"});
+    const RecordNumber bolt = arcusts.append({.customer_code = "BOLT"});
+    inserial.append({.serial_number = "K1",
+                     .customer_code = "ACME",
+                     .order_number = "     7",
+                     .serial_status = SerialStatus::on_order,
+                     .source_code = serial_from_order_entry});
+    arcusts.write_header({.next_order_number = 7});
+    EXPECT_EQ(take_order_number(arcusts, ivtop, inserial, acme), 8);
+    arcusts.write_header({.next_order_number = 7});
+    EXPECT_EQ(take_order_number(arcusts, ivtop, inserial, bolt), 7);
 }
 
 }  // namespace

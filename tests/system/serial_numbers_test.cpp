@@ -220,6 +220,19 @@ const SerialMistake serial_mistakes[] = {
                    }) +
                    Script{test.exit_from_menu});
      }},
+    {"OneOfTwoLinesOfAnItemDeleted",
+     [](SerialMistakes& test) {
+         // The first line takes back K99-60412 and the second K99-60411; the first goes, and with it its
+         // motor, while the second keeps its own.
+         const Script lines = test.line("OUTBOARD-10", "{down}1{esc}{esc}\r\r") +
+                              test.line("OUTBOARD-10", "1{esc}{esc}\r\r") + Script{{"", "{up}{up}{f6}"}};
+         test.work(test.sale("1\r1{esc}") + test.credit_notes + test.entered("GULL", lines, "3") +
+                   test.posted(Posting::one_step) + test.checked([&] {
+                       EXPECT_EQ(test.left_of("OUTBOARD-10", "K99-60411"), 1);
+                       EXPECT_EQ(test.left_of("OUTBOARD-10", "K99-60412"), 0);
+                   }) +
+                   Script{test.exit_from_menu});
+     }},
     {"ACreditNoteOfANumberNotSoldToTheCustomer",
      [](SerialMistakes& test) {
          // GULL takes back what it bought. DOCKS is credited a motor that it did not buy, returns none, and

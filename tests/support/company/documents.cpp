@@ -101,12 +101,13 @@ RecordNumber Company::add_document(DocumentStatus status, std::string_view custo
     const ARINVNUM arinvnum(station_);
     const IVTOP ivtop(station_);
     const IVBODY ivbody(station_);
+    const INSERIAL inserial(station_);
     Update update(station_.files, {customers.arcusts, arbket, items.inventor, ivtop, ivbody, arinvnum});
 
     DocumentHeader header = default_header(station_.shared, customer(customer_code));
     header.status = status;
     (header.is_credit_note() ? header.credit_note_number : header.order_number) =
-        std::to_string(take_order_number(customers.arcusts, ivtop, 0));
+        std::to_string(take_order_number(customers.arcusts, ivtop, inserial, 0));
     if (const auto bill_to = find_customer(customers, header.bill_to_code))
         address_bill(header, bill_to->fields);
     if (header.is_posted()) mark_posted(header, arinvnum);
