@@ -142,7 +142,9 @@ private:
             if (std::cmp_less_equal(number, held_.size())) held_.erase(held_.begin() + (number - 1));
         } else if (order_.line_count() < most_lines) {
             lines_.insert(place, blank_line());
-            if (std::cmp_less_equal(number, held_.size())) held_.insert(held_.begin() + (number - 1), {});
+            // A bare `{}` would be taken for an empty list of lines, and insert none.
+            if (std::cmp_less_equal(number, held_.size()))
+                held_.insert(held_.begin() + (number - 1), std::vector<SerialQuantities>{});
         }
     }
 

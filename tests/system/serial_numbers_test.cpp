@@ -233,6 +233,19 @@ const SerialMistake serial_mistakes[] = {
                    }) +
                    Script{test.exit_from_menu});
      }},
+    {"ALineInsertedBeforeAnotherOfTheItem",
+     [](SerialMistakes& test) {
+         // K99-60411 goes on a line, K99-60412 on a line inserted above it, and the line of K99-60411 goes:
+         // K99-60412 alone comes back.
+         const Script lines = test.line("OUTBOARD-10", "1{esc}{esc}\r\r") + Script{{"", "{up}{f5}"}} +
+                              test.line("OUTBOARD-10", "{down}1{esc}{esc}\r\r") + Script{{"", "{f6}"}};
+         test.work(test.sale("1\r1{esc}") + test.credit_notes + test.entered("GULL", lines, "3") +
+                   test.posted(Posting::one_step) + test.checked([&] {
+                       EXPECT_EQ(test.left_of("OUTBOARD-10", "K99-60411"), 0);
+                       EXPECT_EQ(test.left_of("OUTBOARD-10", "K99-60412"), 1);
+                   }) +
+                   Script{test.exit_from_menu});
+     }},
     {"ACreditNoteOfANumberNotSoldToTheCustomer",
      [](SerialMistakes& test) {
          // GULL takes back what it bought. DOCKS is credited a motor that it did not buy, returns none, and
