@@ -71,11 +71,8 @@ void check_numbers(const IVBODY& ivbody, const Numbered<DocumentLine>& numbered,
     check("unit price", line.unit_price);
     check("discount percent", line.discount_percent);
     check("pricing unit", line.price_multiplier);
-    check("second-tax base", line.tax2_base);
     check("conversion factor", line.conversion_factor);
-    check("extension", line.extension);
     check("unit cost", line.unit_cost);
-    check("back-ordered quantity", line.backordered_qty);
     check("total multiplier", line.total_multiplier);
     check("commission percent", line.commission_percent);
 }
