@@ -63,6 +63,13 @@ void check_numbers(const IVTOP& ivtop, const Numbered<DocumentHeader>& numbered,
     check("second-tax rate", header.tax2_rate);
 }
 
+void check_discount_numbers(const IVTOP& ivtop, const Numbered<DocumentHeader>& numbered, Caller caller) {
+    const auto& [record, header] = numbered;
+    const NumberCheck check(ivtop, record, caller);
+    check("discount percent", header.discount_percent);
+    check("discount amount", header.discount_amount);
+}
+
 void check_numbers(const IVBODY& ivbody, const Numbered<DocumentLine>& numbered, Caller caller) {
     const auto& [record, line] = numbered;
     const NumberCheck check(ivbody, record, caller);
