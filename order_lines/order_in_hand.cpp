@@ -47,6 +47,7 @@ OrderInHand::OrderInHand(Station& at_station, const Document& opened, int custom
 }
 
 bool OrderInHand::load_lines() {
+    check_discount_numbers(IVTOP(station), document);
     const IVBODY ivbody(station);
     lines_as_read = live_lines(ivbody, header());
     for (const auto& line : lines_as_read) {

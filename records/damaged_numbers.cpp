@@ -63,6 +63,13 @@ void check_numbers(const IVTOP& ivtop, const Numbered<DocumentHeader>& numbered,
     check("second-tax rate", header.tax2_rate);
 }
 
+void check_discount_numbers(const IVTOP& ivtop, const Numbered<DocumentHeader>& numbered, Caller caller) {
+    const auto& [record, header] = numbered;
+    const NumberCheck check(ivtop, record, caller);
+    check("discount percent", header.discount_percent);
+    check("discount amount", header.discount_amount);
+}
+
 void check_numbers(const IVBODY& ivbody, const Numbered<DocumentLine>& numbered, Caller caller) {
     const auto& [record, line] = numbered;
     const NumberCheck check(ivbody, record, caller);
@@ -71,11 +78,8 @@ void check_numbers(const IVBODY& ivbody, const Numbered<DocumentLine>& numbered,
     check("unit price", line.unit_price);
     check("discount percent", line.discount_percent);
     check("pricing unit", line.price_multiplier);
-    check("second-tax base", line.tax2_base);
     check("conversion factor", line.conversion_factor);
-    check("extension", line.extension);
     check("unit cost", line.unit_cost);
-    check("back-ordered quantity", line.backordered_qty);
     check("total multiplier", line.total_multiplier);
     check("commission percent", line.commission_percent);
 }

@@ -37,7 +37,12 @@ void check_numbers(const INVENTOR& inventor, const Numbered<Item>& item, Caller 
 void check_numbers(const IVTOP& ivtop, const Numbered<DocumentHeader>& document,
                    Caller caller = Caller::current());
 
-/// Every figure of a line of a document, which line entry works with when it opens the document.
+/// What line entry takes of a stored document's header besides its tax rates: the overall discount.
+void check_discount_numbers(const IVTOP& ivtop, const Numbered<DocumentHeader>& document,
+                            Caller caller = Caller::current());
+
+/// The figures of a line of a document that line entry works with when it opens the document. Its saving
+/// writes the extension and the second-tax base anew, and keeps what posting puts on back order.
 void check_numbers(const IVBODY& ivbody, const Numbered<DocumentLine>& line,
                    Caller caller = Caller::current());
 

@@ -1,5 +1,7 @@
 #include "tests/order_lines/line_entry_test.h"
 
+#include <array>
+#include <bit>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -333,6 +335,21 @@ TEST_F(LineEntry, LinesBeyondTheGridStayOnTheOrder) {
     EXPECT_EQ(company.item("NUT").committed_qty, 442);
     EXPECT_EQ(company.document(order).lines_tax2_gross, 77.35);
     expect_sound_books(company);
+}
+
+TEST_F(LineEntry, AFigureThatTheSaveWritesAnewOrKeepsMayBeDamaged) {
+    order = company.order("ACME", {{.item = "BOLT", .ordered = 2}});
+    const RecordNumber line_record = live_lines(IVBODY(station), company.document(order)).front().record;
+    company.change(IVBODY(station), line_record, [](DocumentLine& line) {
+        line.extension = std::bit_cast<Double>(std::array<char, 8>{-1, -1, -1, -1, -1, -1, -1, -1});
+        line.tax2_base = std::bit_cast<Single>(std::array<char, 4>{-1, -1, -1, -1});
+        line.backordered_qty = std::bit_cast<Single>(std::array<char, 4>{-1, -1, -1, -1});
+    });
+    enter_lines(line("NUT", "1") + save);
+    const DocumentLine saved = IVBODY(station).read(line_record);
+    EXPECT_TRUE(saved.extension.is_number());
+    EXPECT_TRUE(saved.tax2_base.is_number());
+    EXPECT_EQ(company.open_lines("ACME"), (Lines{{"BOLT", 2, 2}, {"NUT", 1, 1}}));
 }
 
 TEST_F(LineEntry, TheSecondOfTwoClerksOnOneOrderSavesNothing) {

@@ -452,6 +452,20 @@ TEST_F(BusyCompany, ADamagedNumberIsNamedByItsFileRecordAndField) {
          header + Script{{"existing", IVTOP(station).read(open_order).number().trimmed() + "\r"}},
          "IVTOP.RND is damaged: the first-tax rate of record " + std::to_string(open_order) +
              " is not a number."},
+        {"the overall discount amount of the order that a batch passed over",
+         [](BusyCompany& company) {
+             change_open_order(company, [](DocumentHeader& order) {
+                 order.discount_amount =
+                     std::bit_cast<Double>(std::array<char, 8>{-1, -1, -1, -1, -1, -1, -1, -1});
+             });
+         },
+         header + Script{{"existing", IVTOP(station).read(open_order).number().trimmed() + "\r"},
+                         {"Update order", "1"},
+                         {"Enter division", "{esc}Y"},
+                         {"Wish to update the body", "Y"},
+                         {"Are you invoicing jobs", "N"}},
+         "IVTOP.RND is damaged: the discount amount of record " + std::to_string(open_order) +
+             " is not a number."},
         {"a discount of a line of the order that a batch passed over",
          [](BusyCompany& company) {
              change_open_line(company, [](DocumentLine& line) {
