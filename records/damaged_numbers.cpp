@@ -1,5 +1,7 @@
 #include "records/damaged_numbers.h"
 
+#include "records/figure_limits.h"
+
 namespace torvanek {
 namespace {
 
@@ -73,15 +75,8 @@ void check_discount_numbers(const IVTOP& ivtop, const Numbered<DocumentHeader>& 
 void check_numbers(const IVBODY& ivbody, const Numbered<DocumentLine>& numbered, Caller caller) {
     const auto& [record, line] = numbered;
     const NumberCheck check(ivbody, record, caller);
-    check("ordered quantity", line.ordered_qty);
-    check("shipped quantity", line.shipped_qty);
-    check("unit price", line.unit_price);
-    check("discount percent", line.discount_percent);
-    check("pricing unit", line.price_multiplier);
-    check("conversion factor", line.conversion_factor);
-    check("unit cost", line.unit_cost);
-    check("total multiplier", line.total_multiplier);
-    check("commission percent", line.commission_percent);
+    each_entered_figure(
+        line, [&](std::string_view field, const auto& stored, FigureLimits) { check(field, stored); });
 }
 
 }  // namespace torvanek

@@ -88,16 +88,8 @@ void check_discount_amount(const IVTOP& ivtop, const Numbered<DocumentHeader>& d
 void check_figures(const IVBODY& ivbody, const Numbered<DocumentLine>& numbered, Caller caller) {
     const auto& [record, line] = numbered;
     const FigureCheck check(ivbody, record, caller);
-    check("ordered quantity", line.ordered_qty, line_quantity_limits);
-    check("shipped quantity", line.shipped_qty, line_quantity_limits);
-    check("unit price", line.unit_price, price_limits);
-    check("discount percent", line.discount_percent, percent_limits);
-    check("pricing unit", line.price_multiplier, multiplier_limits);
-    check("conversion factor", line.conversion_factor, multiplier_limits);
-    check("total multiplier", line.total_multiplier, multiplier_limits);
+    each_entered_figure(line, check);
     check("extension", line.extension, amount_limits);
-    check("unit cost", line.unit_cost, price_limits);
-    check("commission percent", line.commission_percent, percent_limits);
 }
 
 void check_figures(const INVENTOR& inventor, const Numbered<Item>& numbered, Caller caller) {

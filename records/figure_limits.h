@@ -44,6 +44,22 @@ inline constexpr FigureLimits lines_tax_limits = {2 * 220 * amount_limits.lowest
 inline constexpr FigureLimits running_total_limits = {std::numeric_limits<double>::lowest(),
                                                       std::numeric_limits<double>::max()};
 
+/// Each figure of a line that is typed or taken from the item, not worked out from the others, with its
+/// limits: `visit(field, stored, limits)`. Line entry finds it whole where it opens a document, and posting
+/// within its limits; the extension, which line entry's save works out anew, is posting's alone.
+template <class Visit>
+void each_entered_figure(const DocumentLine& line, Visit&& visit) {
+    visit("ordered quantity", line.ordered_qty, line_quantity_limits);
+    visit("shipped quantity", line.shipped_qty, line_quantity_limits);
+    visit("unit price", line.unit_price, price_limits);
+    visit("discount percent", line.discount_percent, percent_limits);
+    visit("pricing unit", line.price_multiplier, multiplier_limits);
+    visit("conversion factor", line.conversion_factor, multiplier_limits);
+    visit("total multiplier", line.total_multiplier, multiplier_limits);
+    visit("unit cost", line.unit_cost, price_limits);
+    visit("commission percent", line.commission_percent, percent_limits);
+}
+
 /// The overall discount amount of a document whose lines come to `subtotal`: from none of it to all of it, as
 /// the percent goes from 0 to 100. Beyond that it would add to the goods, or take more than them off. While
 /// nothing is billed, as on an order that ships nothing yet, posting takes no amount off, and one agreed on
