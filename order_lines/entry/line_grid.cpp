@@ -93,45 +93,22 @@ private:
     }
 
     /// The serial numbers of line `number`, which goes or takes another item, are free again. Where another
-    /// line has the item, that line keeps what it holds: the grid gives up what this line holds of it, never
-    /// more than its quantity, and never less than what the grid holds beyond the other lines.
+    /// line has the item, that line keeps what it holds.
     void let_go(int number) {
         const DocumentLine& line = lines_[number - 1];
         std::vector<SerialQuantities> held;
         held.swap(held_by(number));
         if (!order_.serials || !line.is_stock()) return;
-        double ordered_elsewhere = 0;
-        double shipped_elsewhere = 0;
+        LineQuantities others;
         bool elsewhere = false;
         for (int other = 1; other <= order_.line_count(); ++other) {
             if (other == number || lines_[other - 1].item_code != line.item_code) continue;
             elsewhere = true;
-            ordered_elsewhere += lines_[other - 1].ordered_qty;
-            shipped_elsewhere += lines_[other - 1].shipped_qty;
+            others.ordered += lines_[other - 1].ordered_qty;
+            others.shipped += lines_[other - 1].shipped_qty;
         }
         if (!elsewhere) return order_.serials->drop(line.item_code);
-
-        double ordered_grid = 0;
-        double shipped_grid = 0;
-        double ordered_held = 0;
-        double shipped_held = 0;
-        for (const SerialQuantities& entry : numbers_of(line.item_code)) {
-            ordered_grid += entry.ordered_qty;
-            shipped_grid += entry.shipped_qty;
-        }
-        for (const SerialQuantities& entry : held) {
-            ordered_held += entry.ordered_qty;
-            shipped_held += entry.shipped_qty;
-        }
-        const auto share = [](double of_line, double of_held, double of_grid, double of_others) {
-            const double beyond_others = FNROUND(of_grid - of_others, 4);
-            return FNMAX(FNMIN(FNMAX(FNROUND(of_held, 4), beyond_others),
-                               FNMIN(FNROUND(of_line, 4), FNROUND(of_grid, 4))),
-                         0);
-        };
-        order_.serials->give_back(line.item_code, held,
-                                  share(line.ordered_qty, ordered_held, ordered_grid, ordered_elsewhere),
-                                  share(line.shipped_qty, shipped_held, shipped_grid, shipped_elsewhere));
+        order_.serials->give_back(line.item_code, held, {line.ordered_qty, line.shipped_qty}, others);
     }
 
     void shift_lines(int number, Key key) {

@@ -181,9 +181,18 @@ void SerialWork::drop(const Text<12>& item_code) {
 }
 
 void SerialWork::give_back(const Text<12>& item_code, const std::vector<SerialQuantities>& held,
-                           double ordered, double shipped) {
+                           LineQuantities line, LineQuantities others) {
     auto entries = of_item(item_code);
-    const auto take = [&](Single SerialQuantities::*field, double wanted) {
+    const auto take = [&](Single SerialQuantities::*field, double of_line, double of_others) {
+        double of_grid = 0;
+        for (const auto& entry : entries) of_grid += entry.fields.*field;
+        double of_held = 0;
+        for (const SerialQuantities& entry : held) of_held += entry.*field;
+        // What the other lines cannot hold goes as well, but never more than the line had.
+        const double beyond_others = FNROUND(of_grid - of_others, 4);
+        double wanted = FNMAX(
+            FNMIN(FNMAX(FNROUND(of_held, 4), beyond_others), FNMIN(FNROUND(of_line, 4), FNROUND(of_grid, 4))),
+            0);
         const auto take_from = [&](SerialQuantities& entry, double most) {
             const double taken = FNMIN(FNMIN(FNROUND(entry.*field, 4), FNROUND(most, 4)), wanted);
             if (taken <= 0) return;
@@ -199,8 +208,8 @@ void SerialWork::give_back(const Text<12>& item_code, const std::vector<SerialQu
         }
         for (auto& entry : std::views::reverse(entries)) take_from(entry.fields, wanted);
     };
-    take(&SerialQuantities::ordered_qty, ordered);
-    take(&SerialQuantities::shipped_qty, shipped);
+    take(&SerialQuantities::ordered_qty, line.ordered, others.ordered);
+    take(&SerialQuantities::shipped_qty, line.shipped, others.shipped);
     for (const auto& entry : entries) put(entry);
 }
 

@@ -23,6 +23,12 @@ struct SerialQuantities {
 };
 static_assert(sizeof(SerialQuantities) == 52);
 
+/// What a line orders and ships, or several lines together.
+struct LineQuantities {
+    double ordered = 0;
+    double shipped = 0;
+};
+
 /// An item's serial records, with the documents that they name.
 struct ItemSerials {
     SerialRecords serials;
@@ -63,10 +69,11 @@ public:
     /// Gives up what the document has of the item's numbers, as when its line goes.
     void drop(const Text<12>& item_code);
 
-    /// Gives up `ordered` and `shipped` of the item's numbers, as when one of its lines goes and others stay:
-    /// first of what `held` names, that line's numbers, then of the numbers entered last.
-    void give_back(const Text<12>& item_code, const std::vector<SerialQuantities>& held, double ordered,
-                   double shipped);
+    /// Gives up the item's numbers of one of its lines that goes while `others` stay: what the grid holds
+    /// beyond the other lines, or what `held` names if more, but never more than the line orders and ships.
+    /// First what `held` names, that line's own numbers, then the numbers entered last.
+    void give_back(const Text<12>& item_code, const std::vector<SerialQuantities>& held, LineQuantities line,
+                   LineQuantities others);
 
     /// Ships what is ordered of each of the item's numbers, as far as what is left of it goes; the rest is
     /// back-ordered.
