@@ -75,10 +75,13 @@ Disk::Result SystemDisk::identify(int file, FileIdentity& identity) {
     return 1;
 }
 
-Disk::Result SystemDisk::identify_at(const std::filesystem::path& path, FileIdentity& identity) {
+Disk::Result SystemDisk::look_at(const std::filesystem::path& path, FileLook& look) {
     struct stat status = {};
-    if (stat(path.c_str(), &status) < 0) return errno == ENOENT ? 0 : -errno;
-    identity = identity_of(status);
+    if (lstat(path.c_str(), &status) < 0) return errno == ENOENT ? 0 : -errno;
+    look.through_link = S_ISLNK(status.st_mode);
+    if (look.through_link && stat(path.c_str(), &status) < 0) return errno == ENOENT ? 0 : -errno;
+    look.identity = identity_of(status);
+    look.changed = status.st_ctim.tv_sec * std::int64_t{1'000'000'000} + status.st_ctim.tv_nsec;
     return 1;
 }
 

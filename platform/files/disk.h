@@ -31,6 +31,18 @@ struct FileIdentity {
     bool operator==(const FileIdentity&) const = default;
 };
 
+/// What a name leads to.
+struct FileLook {
+    FileIdentity identity;
+    /// In nanoseconds, the last change of anything about the file: of its bytes, or of a folder's names.
+    /// Nothing sets it back.
+    std::int64_t changed = 0;
+    /// The name is a symbolic link; the rest is of the file that it leads to.
+    bool through_link = false;
+
+    bool operator==(const FileLook&) const = default;
+};
+
 /// The one seam between the file layer and the operating system, where tests make calls fail.
 class Disk {
 public:
@@ -51,8 +63,8 @@ public:
 
     /// Gives 1, and the identity of the open file in `identity`.
     virtual Result identify(int file, FileIdentity& identity) = 0;
-    /// Gives 1, and the identity of the file that `path` leads to in `identity`; 0 when it leads to none.
-    virtual Result identify_at(const std::filesystem::path& path, FileIdentity& identity) = 0;
+    /// Gives 1, and what `path` leads to in `look`; 0 when it leads to none.
+    virtual Result look_at(const std::filesystem::path& path, FileLook& look) = 0;
     virtual Result size(int file) = 0;
 
     /// Gives the number of bytes read, which falls short only at the end of the file.
@@ -83,7 +95,7 @@ public:
     Result remove(const std::filesystem::path& path) override;
     std::vector<std::string> names_in(const std::filesystem::path& folder) override;
     Result identify(int file, FileIdentity& identity) override;
-    Result identify_at(const std::filesystem::path& path, FileIdentity& identity) override;
+    Result look_at(const std::filesystem::path& path, FileLook& look) override;
     Result size(int file) override;
     Result read(int file, Offset offset, std::span<std::byte> bytes) override;
     Result write(int file, Offset offset, std::span<const std::byte> bytes) override;

@@ -12,6 +12,12 @@ namespace {
 
 constexpr int no_descriptor = -1;
 
+/// A change of a folder's names moves its change time on to the time of the change, by its file system's
+/// clock, which only goes forward. So while the change time of a folder stays what it was, before a time
+/// that the clock has passed, so do its names: a change since would carry a later time. The margin, in
+/// nanoseconds, allows for a clock that is set back a little.
+constexpr std::int64_t settling_time = 100'000'000;
+
 Disk::Result checked(Disk::Result result, const char* action, const std::string& name) {
     if (result >= 0) return result;
     const int error = static_cast<int>(-result);
@@ -106,10 +112,34 @@ bool DataFolder::has(const std::string& name) const {
     return disk_.exists(path_ / name);
 }
 
-bool DataFolder::still_has(const DiskFile& file) const {
+std::optional<FileLook> DataFolder::look_at(const DiskFile& file) const {
     const FileIdentity& opened = file.identity();
-    FileIdentity named;
-    return checked(disk_.identify_at(file.path_, named), "open", file.name_) != 0 && named == opened;
+    FileLook named;
+    const bool found = checked(disk_.look_at(file.path_, named), "open", file.name_) != 0;
+    return found && named.identity == opened ? std::optional(named) : std::nullopt;
+}
+
+void DataFolder::look_at_names(const FileLook& file) const {
+    FileLook folder;
+    const bool found = checked(disk_.look_at(path_, folder), "open", "the data folder") != 0;
+    // A link may lead to another file system, whose clock is another.
+    if (!found || file.through_link || folder.changed + settling_time > file.changed) {
+        seen_.reset();
+    } else if (!seen_ || seen_->folder != folder) {
+        seen_ = SeenNames{folder, {}};
+    }
+}
+
+bool DataFolder::still_names(const DiskFile& file) const {
+    if (seen_) {
+        const auto seen = seen_->files.find(file.name_);
+        if (seen != seen_->files.end() && seen->second == file.identity()) return true;
+    }
+    const auto named = look_at(file);
+    // A link, or a folder within this one, can change while this folder stays as it was.
+    if (named && seen_ && !named->through_link && subfolder_of(file.name_).empty())
+        seen_->files.insert_or_assign(file.name_, named->identity);
+    return named.has_value();
 }
 
 Offset DataFolder::length_of(const std::string& name) const {

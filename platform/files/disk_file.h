@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -90,7 +91,18 @@ public:
     bool has(const std::string& name) const;
 
     /// Whether the name of `file` still leads to it: one look at the name, once the open file is known.
-    bool still_has(const DiskFile& file) const;
+    bool still_has(const DiskFile& file) const { return look_at(file).has_value(); }
+
+    /// What the name of `file` leads to, when that is still `file`.
+    std::optional<FileLook> look_at(const DiskFile& file) const;
+
+    /// Begins the checks of one commit's files with a look at the folder. `file` is what a name in the
+    /// folder itself leads to, whose last change tells a time that the folder's file system has passed.
+    void look_at_names(const FileLook& file) const;
+
+    /// `still_has`, but a name in the folder itself that was seen to lead to its file is not looked at again
+    /// while the folder's names stay as they were.
+    bool still_names(const DiskFile& file) const;
 
     /// The length of the file of that name, 0 when there is none.
     Offset length_of(const std::string& name) const;
@@ -120,8 +132,15 @@ private:
     DiskFile open_folder(const std::string& subfolder) const;
     DiskFile opened(Disk::Result result, const std::string& name, std::filesystem::path path) const;
 
+    /// The folder as `look_at_names` last found it, and the names seen since to lead to their files.
+    struct SeenNames {
+        FileLook folder;
+        std::map<std::string, FileIdentity, std::less<>> files;
+    };
+
     std::filesystem::path path_;
     Disk& disk_;
+    mutable std::optional<SeenNames> seen_;
 };
 
 /// The folder of a name, for `flush_names`.

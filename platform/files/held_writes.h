@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <ranges>
 #include <span>
 #include <vector>
 
@@ -11,8 +11,10 @@ namespace torvanek {
 /// What an update has written to one file and not yet committed.
 class HeldWrites {
 public:
-    /// By offset. No two overlap.
-    using Pieces = std::map<Offset, std::vector<std::byte>>;
+    struct Piece {
+        Offset offset = 0;
+        std::span<const std::byte> bytes;
+    };
 
     void write(Offset offset, std::span<const std::byte> bytes);
 
@@ -25,11 +27,30 @@ public:
     /// Where the last piece ends; 0 without one.
     Offset end() const;
 
-    const Pieces& pieces() const { return pieces_; }
-    void clear() { pieces_.clear(); }
+    bool empty() const { return places_.empty(); }
+
+    /// By offset, no two overlapping. Their bytes stay where they are until the next write or `clear`.
+    auto pieces() const {
+        return places_ | std::views::transform([this](const Place& place) {
+                   return Piece{place.range.start, std::span(bytes_).subspan(place.at, place.range.length)};
+               });
+    }
+
+    /// Keeps the room, so that the next update of the file need not ask for it again.
+    void clear();
 
 private:
-    Pieces pieces_;
+    /// Where a piece's bytes are in `bytes_`.
+    struct Place {
+        ByteRange range;
+        std::size_t at = 0;
+    };
+
+    /// The first place that ends after `offset`.
+    std::vector<Place>::const_iterator first_ending_after(Offset offset) const;
+
+    std::vector<Place> places_;
+    std::vector<std::byte> bytes_;
 };
 
 }  // namespace torvanek

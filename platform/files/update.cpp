@@ -146,7 +146,7 @@ LogEntry Update::prepare_entry() const {
     for (const auto& file : locked_) {
         if (is_replaced(*file)) continue;
         const Offset appended_from = file->reserve_for_held();
-        if (!file->held().pieces().empty()) entry.files.push_back({file->name(), appended_from});
+        if (!file->held().empty()) entry.files.push_back({file->name(), appended_from});
         for (const auto& [offset, bytes] : file->held().pieces()) {
             auto& group = offset == 0 ? headers : offset >= appended_from ? entry.writes : rewritten;
             group.push_back({file->name(), offset, bytes});

@@ -93,8 +93,7 @@ void UpdateLog::empty_for_replacement() {
 void UpdateLog::commit(LogEntry entry, const FileFinder& find) {
     join();
     const Turn turn(*this);
-    check_still_named();
-    check_still_named(entry, find);
+    check_still_named(entry, find, check_still_named());
     entry.company = company_;
     Offset start = finish_pending();
     if (start >= large_log) {
@@ -183,20 +182,23 @@ bool UpdateLog::left_by_earlier_build() const {
     return !is_head(head) && decode_mark(std::span(head).first<mark_size>()) == size;
 }
 
-void UpdateLog::check_still_named() const {
+FileLook UpdateLog::check_still_named() const {
     // Another station would recover from another log what this one leaves half done.
-    if (!folder_.still_has(*file_)) {
+    const auto named = folder_.look_at(*file_);
+    if (!named) {
         throw Fault(ErrorCode::file_not_found, std::string(name) +
                                                    " was deleted or replaced while this station was at work, "
                                                    "so it saves nothing more. Stop every station, then start "
                                                    "them again.");
     }
+    return *named;
 }
 
-void UpdateLog::check_still_named(const LogEntry& entry, const FileFinder& find) const {
+void UpdateLog::check_still_named(const LogEntry& entry, const FileFinder& find, const FileLook& log) const {
+    folder_.look_at_names(log);
     for (const auto& file : entry.files) {
         // The work would go into a file that the folder no longer holds.
-        if (!folder_.still_has(find(file.name))) {
+        if (!folder_.still_names(find(file.name))) {
             throw Fault(ErrorCode::file_not_found,
                         std::string(file.name) +
                             " was deleted or replaced while this station had it open, so this work is not "

@@ -58,8 +58,9 @@ private:
     CompanyIdentity company_identity() const;
     bool holds_unfinished_work_of_a_company() const;
     bool left_by_earlier_build() const;
-    void check_still_named() const;
-    void check_still_named(const LogEntry& entry, const FileFinder& find) const;
+    /// Gives what the log's name leads to.
+    FileLook check_still_named() const;
+    void check_still_named(const LogEntry& entry, const FileFinder& find, const FileLook& log) const;
     std::optional<std::string> misfit(const LogEntry& entry,
                                       std::set<std::string, std::less<>>& checked) const;
     Offset end() const;

@@ -55,9 +55,12 @@ Disk::Result TestDisk::remove(const fs::path& path) {
     return dead() ? disk_full : SystemDisk::remove(path);
 }
 
-Disk::Result TestDisk::identify_at(const fs::path& path, FileIdentity& identity) {
+Disk::Result TestDisk::look_at(const fs::path& path, FileLook& look) {
     ++looks;
-    return SystemDisk::identify_at(path, identity);
+    const Result result = SystemDisk::look_at(path, look);
+    constexpr std::int64_t hour = std::int64_t{3600} * 1'000'000'000;
+    if (result > 0 && folders_settled && fs::is_directory(path)) look.changed -= hour;
+    return result;
 }
 
 Disk::Result TestDisk::size(int file) {

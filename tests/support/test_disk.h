@@ -50,11 +50,13 @@ public:
     int looks = 0;
     int lengths = 0;
     int reads = 0;
+    /// Folders read as if their names had last changed an hour before they did.
+    bool folders_settled = false;
 
     Result open(const std::filesystem::path& path, Opening opening) override;
     Result rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
     Result remove(const std::filesystem::path& path) override;
-    Result identify_at(const std::filesystem::path& path, FileIdentity& identity) override;
+    Result look_at(const std::filesystem::path& path, FileLook& look) override;
     Result size(int file) override;
     Result read(int file, Offset offset, std::span<std::byte> bytes) override;
     Result write(int file, Offset offset, std::span<const std::byte> bytes) override;

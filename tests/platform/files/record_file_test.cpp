@@ -139,10 +139,36 @@ TEST_F(RecordFiles, ACommitAsksOnceForTheNameAndTheLengthOfEachFileThatItWrites)
     for (const char* text : {"two", "three", "four"}) a.append({text});
     b.append({"two"});
     update.commit();
-    // The log's, as the update begins and as it commits, and those of A and B.
-    EXPECT_EQ(station.disk.looks, 4);
+    // The log's, as the update begins and as it commits, the folder's, and those of A and B.
+    EXPECT_EQ(station.disk.looks, 5);
     EXPECT_EQ(station.disk.lengths, 4);
     EXPECT_EQ(station.texts("A.RND"), "one two three four");
+}
+
+TEST_F(RecordFiles, WhileAFolderKeepsItsNamesACommitLooksAtTheFolderAndNotAtEachName) {
+    station.disk.folders_settled = true;
+    const auto a = station.open("A.RND");
+    const auto b = station.open("B.RND");
+    const auto looks_of_a_commit = [&] {
+        const int before = station.disk.looks;
+        Update update(station.files, {a, b});
+        a.append({"a"});
+        b.append({"b"});
+        update.commit();
+        return station.disk.looks - before;
+    };
+    EXPECT_EQ(looks_of_a_commit(), 5);
+    // The log's twice and the folder's.
+    EXPECT_EQ(looks_of_a_commit(), 3);
+    EXPECT_EQ(looks_of_a_commit(), 3);
+    folder.write("C.RND", "");
+    EXPECT_EQ(looks_of_a_commit(), 5);
+    EXPECT_EQ(looks_of_a_commit(), 3);
+    // Changed hardly before the log, so that a clock set back could give a change since the same time.
+    station.disk.folders_settled = false;
+    EXPECT_EQ(looks_of_a_commit(), 5);
+    EXPECT_EQ(looks_of_a_commit(), 5);
+    EXPECT_EQ(station.texts("A.RND"), "a a a a a a a");
 }
 
 TEST_F(RecordFiles, UnderTheLockOfAllRecordsARecordIsReadOnceAndAnewOnceTheLocksGo) {

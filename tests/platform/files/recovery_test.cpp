@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 
@@ -419,6 +420,48 @@ TEST(Log, AStationWhoseLogOrDataFileIsDeletedOrReplacedSavesNothingMore) {
         if (file != std::string_view(UpdateLog::name)) {
             EXPECT_EQ(scene.folder.read(UpdateLog::name), log);
         }
+    }
+}
+
+TEST(Log, AFileReplacedUnderAStationIsFoundInAFolderWhoseNamesItHasSeen) {
+    namespace fs = std::filesystem;
+    const auto replace = [](const fs::path& file) {
+        std::ofstream(fs::path(file).replace_extension(".NEW")) << "restored";
+        fs::rename(fs::path(file).replace_extension(".NEW"), file);
+    };
+    const struct {
+        const char* how;
+        const char* file;
+        std::function<void(const fs::path& data, const fs::path& elsewhere)> change;
+    } cases[] = {
+        {"replaced", "A.RND", [&](const fs::path& data, const fs::path&) { replace(data / "A.RND"); }},
+        {"deleted", "A.RND", [](const fs::path& data, const fs::path&) { fs::remove(data / "A.RND"); }},
+        {"moved away, a copy put in its place", "A.RND",
+         [](const fs::path& data, const fs::path&) {
+             fs::rename(data / "A.RND", data / "A.OLD");
+             fs::copy_file(data / "A.OLD", data / "A.RND");
+         }},
+        {"replaced where its link leads", "A.RND",
+         [&](const fs::path&, const fs::path& elsewhere) { replace(elsewhere / "A.RND"); }},
+        {"replaced in a folder within", "SUB/A.RND",
+         [&](const fs::path& data, const fs::path&) { replace(data / "SUB/A.RND"); }},
+    };
+    for (const auto& [how, file, change] : cases) {
+        SCOPED_TRACE(how);
+        TemporaryFolder folder, elsewhere;
+        fs::create_directory(folder.path() / "SUB");
+        if (std::string_view(how).ends_with("link leads")) {
+            elsewhere.write("A.RND", "");
+            fs::create_symlink(elsewhere.path() / "A.RND", folder.path() / "A.RND");
+        }
+        TestDisk disk;
+        disk.folders_settled = true;
+        FileStation station(folder, disk);
+        station.add(file, "a1");
+        station.add(file, "a2");
+        change(folder.path(), elsewhere.path());
+        EXPECT_THAT([&] { station.add(file, "a3"); },
+                    FailsWith(ErrorCode::file_not_found, std::string(file) + " was deleted or replaced"));
     }
 }
 
